@@ -1,0 +1,50 @@
+// A main window held in memory: the window of the tests and of zrk-stats.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/ClientWindow.h"
+
+namespace zrk {
+
+/// A message box that was shown, in the order shown.
+struct ShownMessage {
+    std::string text;
+    std::string title;
+    MessageIcon icon;
+    bool operator==(const ShownMessage&) const = default;
+};
+
+/// Holds the fields, captions and button states, and records messages and sounds instead of
+/// showing or playing them. It starts as the real window opens: initial contents, empty
+/// labels, all buttons enabled.
+class InMemoryWindow : public ClientWindow {
+public:
+    InMemoryWindow();
+
+    std::string text(TextField field) const override;
+    void setText(TextField field, const std::string& text) override;
+    void setCaption(TotalLabel label, const std::string& caption) override;
+    void setEnabled(CommandButton button, bool enabled) override;
+    const std::string& sSummaryRow() const override { return m_summaryRow; }
+    void setSummaryRow(const std::string& row) override { m_summaryRow = row; }
+    void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
+    void playSound(const std::string& path) override;
+
+    const std::string& caption(TotalLabel label) const;
+    bool isEnabled(CommandButton button) const;
+    const std::vector<ShownMessage>& messages() const { return m_messages; }
+    const std::vector<std::string>& soundsPlayed() const { return m_sounds; }
+
+private:
+    std::map<TextField, std::string> m_fields;
+    std::map<TotalLabel, std::string> m_captions;
+    std::map<CommandButton, bool> m_enabled;
+    std::string m_summaryRow;
+    std::vector<ShownMessage> m_messages;
+    std::vector<std::string> m_sounds;
+};
+
+}  // namespace zrk

@@ -1,0 +1,35 @@
+// The statistics block and its insertion into the page text.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scan/ScanResult.h"
+
+namespace zrk {
+
+/// Written over every repeated type text, so that each code gets one row only.
+inline constexpr std::string_view kDuplicateMark = "61524";
+/// The marker in the page text that the block replaces.
+inline constexpr std::string_view kStatsMarker = "<stats>";
+
+/// Keeps the first occurrence of each distinct text of `type` and overwrites every later
+/// occurrence with kDuplicateMark.
+void MarkDuplicateTypes(std::vector<std::string>& type);
+
+/// Appends one row to `block`: `sRowTemplate` with "%1" replaced by `label`, after which the
+/// number placeholders "%2", "%3" and "%4" take `t2`, `t3` and `t4`, including one that forms
+/// where the previous row ends in "%" and this one begins with 2, 3 or 4.
+void AppendStatsRow(std::string& block, std::string_view sRowTemplate, std::string_view label,
+                    std::string_view t2, std::string_view t3, std::string_view t4);
+
+/// Builds the statistics block from a finished scan: objective totals, header row, one row per
+/// distinct type text in order of first occurrence, totals row and footer. Marks the repeated
+/// entries of `result.type` on the way.
+std::string BuildStatsBlock(ScanResult& result, std::string_view sRowTemplate);
+
+/// The page text with every "<stats>" (exact, case included) replaced by `sStatsHtml`.
+std::string InsertStatsBlock(std::string_view pageText, std::string_view sStatsHtml);
+
+}  // namespace zrk

@@ -1,0 +1,78 @@
+// The outcome of one search over a kill log.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scan/WeaponTable.h"
+
+namespace zrk {
+
+/// The thirteen objective events, in the order their keywords are tested.
+enum class Objective : std::size_t {
+    FlagCarKill,
+    FlagDef,
+    FlagAsst,
+    FlagRet,
+    GenDes,
+    GenDef,
+    GenRep,
+    BountyTar,
+    Bountystand,
+    Bountybonus,
+    RabbitFlag,
+    VehicleDes,
+    FlagCap,
+};
+inline constexpr std::size_t kObjectiveCount = 13;
+
+/// The keyword of each objective, indexed by Objective; found in an item regardless of case.
+inline constexpr std::array<std::string_view, kObjectiveCount> kObjectiveKeywords = {
+    "FlagCarKill", "FlagDef",     "FlagAsst",    "FlagRet",    "GenDes",     "GenDef",  "GenRep",
+    "BountyTar",   "Bountystand", "Bountybonus", "RabbitFlag", "VehicleDes", "FlagCap",
+};
+
+/// Kill, death or suicide of a kill record, seen from the local player.
+enum class KillCategory { Kill, Death, Suicide };
+
+/// The counters of one weapon code. They are 16-bit counters (overflow past 32,767), except
+/// those of code 34, which are 32-bit; they are held wide here and their limit is enforced
+/// where they are counted.
+struct WeaponTally {
+    std::int32_t nKills = 0;
+    std::int32_t nDeaths = 0;
+    std::int32_t nSuicides = 0;
+};
+
+/// Everything one search counts. Created empty for each search.
+struct ScanResult {
+    /// The objective counters, indexed by Objective.
+    std::array<std::int16_t, kObjectiveCount> ObjectiveTally{};
+    /// The number of kill-log items read so far.
+    std::int16_t nItemCount = 0;
+    /// The record columns: one entry per kill-log item in log order, empty texts for an item
+    /// that is not a kill record.
+    std::vector<std::string> me;
+    std::vector<std::string> victim;
+    std::vector<std::string> killer;
+    std::vector<std::string> type;
+    /// The tallies of the table's codes, indexed like WeaponTable().
+    std::array<WeaponTally, kWeaponCount> weaponTallies{};
+    /// The one tally shared by every type text that is not a table code.
+    WeaponTally UnknownTally;
+    /// Totals over the table's codes only.
+    std::int16_t nTotalKills = 0;
+    std::int16_t nTotalDeaths = 0;
+    std::int16_t nTotalSuicides = 0;
+
+    std::int16_t objective(Objective which) const {
+        return ObjectiveTally[static_cast<std::size_t>(which)];
+    }
+    const WeaponTally& tallyOfCode(int code) const { return weaponTallies[WeaponIndex(code)]; }
+};
+
+}  // namespace zrk

@@ -1,0 +1,17 @@
+// The Search command: from the kill log to the page text with its statistics block.
+#pragma once
+
+#include "app/ClientWindow.h"
+
+namespace zrk {
+
+/// The sound played at the start of a search when it is in the working folder.
+inline constexpr const char* kSearchSoundFile = "ZRK.Search.wav";
+
+/// Runs one search on `window`: scans the kill log named in txtfile, shows the totals, builds
+/// the summary row, saves the settings, puts the stats block into the page text at "<stats>",
+/// disables "Search File" and reports "Search Completed!". Every failure is reported in one
+/// message with the stop icon, and the search ends there.
+void cmdsearch_Click(ClientWindow& window);
+
+}  // namespace zrk

@@ -1,0 +1,57 @@
+// Sequential item files: the free-format item input and the quoted item output.
+//
+// Every file the program reads is cut into items here: an item ends at a comma or a line end
+// (CR, LF or CR LF), blanks around an unquoted item are dropped, and a double-quoted item may
+// hold commas and line ends. Files are decoded as UTF-8, or as Windows-1252 when they are
+// not valid UTF-8; a UTF-8 byte-order mark is dropped.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zrk {
+
+/// One file opened for reading item by item; the read position only moves forward.
+class ItemReader {
+public:
+    ItemReader(std::string path, std::string text)
+        : m_path(std::move(path)), m_text(std::move(text)) {}
+
+    const std::string& path() const { return m_path; }
+
+private:
+    friend bool AtEnd(const ItemReader& reader);
+    friend std::string ReadItem(ItemReader& reader);
+    friend void CloseItemReader(ItemReader& reader);
+
+    std::string m_path;
+    std::string m_text;  ///< the whole file, decoded to UTF-8 when it was opened
+    std::size_t m_position = 0;
+    bool m_open = true;
+};
+
+/// Opens the file at `path` for reading. `what` names the file in error descriptions (for
+/// example "the kill log"). A missing file raises 53; a missing folder 76; a folder 75; no
+/// access 70; an empty path or one with a NUL byte 52. The file is read whole and closed
+/// before this returns, so no handle outlives a failure.
+ItemReader OpenItemReader(const std::string& path, std::string_view what = "the file");
+
+/// Whether no character is left to read.
+bool AtEnd(const ItemReader& reader);
+
+/// Gives the next item and moves past it and the delimiter that ends it; raises 62 when
+/// the reader is already at the end.
+std::string ReadItem(ItemReader& reader);
+
+/// Ends reading; the reader gives no more items.
+void CloseItemReader(ItemReader& reader);
+
+/// Writes `items` to `path` as one line: each in double quotes (a double quote inside an item
+/// doubled), separated by commas, ended by CR LF. The file is replaced atomically: a failure
+/// leaves any earlier file at `path` as it was. `what` names the file in error descriptions.
+void WriteQuotedLine(const std::string& path, const std::vector<std::string>& items,
+                     std::string_view what = "the file");
+
+}  // namespace zrk
