@@ -8,10 +8,17 @@ namespace zrk {
 /// The sound played at the start of a search when it is in the working folder.
 inline constexpr const char* kSearchSoundFile = "ZRK.Search.wav";
 
+/// How a search runs apart from the window it acts on.
+struct SearchOptions {
+    /// Whether the search saves the four working texts to the settings file; zrk-stats
+    /// turns it off for --no-save.
+    bool saveSettings = true;
+};
+
 /// Runs one search on `window`: scans the kill log named in txtfile, shows the totals, builds
 /// the summary row, saves the settings, puts the stats block into the page text at "<stats>",
 /// disables "Search File" and reports "Search Completed!". Every failure is reported in one
 /// message with the stop icon, and the search ends there.
-void cmdsearch_Click(ClientWindow& window);
+void cmdsearch_Click(ClientWindow& window, const SearchOptions& options = {});
 
 }  // namespace zrk
