@@ -73,6 +73,15 @@ struct ScanResult {
         return ObjectiveTally[static_cast<std::size_t>(which)];
     }
     const WeaponTally& tallyOfCode(int code) const { return weaponTallies[WeaponIndex(code)]; }
+    /// Makes each record column hold at least `entries` entries; new entries are empty texts.
+    void growColumns(std::size_t entries) {
+        if (type.size() < entries) {
+            me.resize(entries);
+            victim.resize(entries);
+            killer.resize(entries);
+            type.resize(entries);
+        }
+    }
 };
 
 }  // namespace zrk
