@@ -20,7 +20,8 @@ void MarkDuplicateTypes(std::vector<std::string>& type);
 
 /// Appends one row to `block`: `sRowTemplate` with "%1" replaced by `label`, after which the
 /// number placeholders "%2", "%3" and "%4" take `t2`, `t3` and `t4`, including one that forms
-/// where the previous row ends in "%" and this one begins with 2, 3 or 4.
+/// where the previous row ends in "%" and this one begins with 2, 3 or 4. It looks through
+/// `block` once for placeholders; BuildStatsBlock appends its rows without doing so.
 void AppendStatsRow(std::string& block, std::string_view sRowTemplate, std::string_view label,
                     std::string_view t2, std::string_view t3, std::string_view t4);
 
