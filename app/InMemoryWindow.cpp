@@ -1,0 +1,61 @@
+// A main window held in memory: the window of the tests and of zrk-stats.
+#include "app/InMemoryWindow.h"
+
+#include "app/InitialContents.h"
+
+namespace zrk {
+
+InMemoryWindow::InMemoryWindow()
+    : m_fields{
+          {TextField::txtfile, std::string(kInitialLogPath)},
+          {TextField::txthtml1, std::string(kInitialTemplatePath)},
+          {TextField::txtalias, std::string(kInitialAlias)},
+          {TextField::txthtmlinfo, std::string(kInitialPageText)},
+          {TextField::txtip, std::string(kInitialAddress)},
+          {TextField::txtpwd, std::string(kInitialPassword)},
+      },
+      m_captions{
+          {TotalLabel::lblKills, ""},
+          {TotalLabel::lblDeaths, ""},
+          {TotalLabel::lblSuicides, ""},
+      },
+      m_enabled{
+          {CommandButton::cmdsearch, true},
+          {CommandButton::cmdconnect, true},
+          {CommandButton::cmdsend, true},
+      } {}
+
+std::string InMemoryWindow::text(TextField field) const {
+    return m_fields.at(field);
+}
+
+void InMemoryWindow::setText(TextField field, const std::string& text) {
+    m_fields.at(field) = text;
+}
+
+void InMemoryWindow::setCaption(TotalLabel label, const std::string& caption) {
+    m_captions.at(label) = caption;
+}
+
+void InMemoryWindow::setEnabled(CommandButton button, bool enabled) {
+    m_enabled.at(button) = enabled;
+}
+
+void InMemoryWindow::showMessage(const std::string& text, const std::string& title,
+                                 MessageIcon icon) {
+    m_messages.push_back({text, title, icon});
+}
+
+void InMemoryWindow::playSound(const std::string& path) {
+    m_sounds.push_back(path);
+}
+
+const std::string& InMemoryWindow::caption(TotalLabel label) const {
+    return m_captions.at(label);
+}
+
+bool InMemoryWindow::isEnabled(CommandButton button) const {
+    return m_enabled.at(button);
+}
+
+}  // namespace zrk

@@ -1,0 +1,104 @@
+// The Search command: from the kill log to the page text with its statistics block.
+#include "scan/SearchCommand.h"
+
+#include <exception>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "app/Settings.h"
+#include "report/RowTemplate.h"
+#include "report/StatsBlock.h"
+#include "scan/KillLogScan.h"
+#include "scan/ScanResult.h"
+#include "text/Error.h"
+#include "text/FileSystemObject.h"
+#include "text/NumberText.h"
+
+namespace zrk {
+
+namespace {
+
+/// The number of a failure that is none of the program's own errors: a fault in the program
+/// rather than in its input, reported like any other so that the window stays usable.
+constexpr int kInternalError = 51;
+constexpr std::string_view kInternalErrorText =
+    "Internal error: the search stopped on an unexpected failure";
+
+/// Plays the start sound when it is in the working folder. The sound only accompanies the
+/// search: a sound that cannot be found or played leaves the search silent, never stopped.
+void PlayStartSound(ClientWindow& window) {
+    try {
+        if (FileExists(kSearchSoundFile)) {
+            window.playSound(GetAbsolutePathName(kSearchSoundFile));
+        }
+    } catch (const std::exception&) {
+        // Silence is the whole effect of a failed sound.
+    }
+}
+
+/// Appends the filled template to the window's summary row. The row is the window's, so
+/// what the build appended stays there even when it fails afterwards.
+void BuildWindowSummaryRow(ClientWindow& window, const ScanResult& result) {
+    std::string row = window.sSummaryRow();
+    try {
+        BuildSummaryRow(row, window.text(TextField::txthtml1), window.text(TextField::txtalias),
+                        result);
+    } catch (...) {
+        window.setSummaryRow(row);
+        throw;
+    }
+    window.setSummaryRow(row);
+}
+
+/// Everything of a search that can fail, in order, from the kill log to the final message.
+void RunSearch(ClientWindow& window, const SearchOptions& options) {
+    ScanResult result = ScanKillLog(window.text(TextField::txtfile));
+
+    window.setCaption(TotalLabel::lblKills, IntText(result.nTotalKills));
+    window.setCaption(TotalLabel::lblDeaths, IntText(result.nTotalDeaths));
+    window.setCaption(TotalLabel::lblSuicides, IntText(result.nTotalSuicides));
+
+    BuildWindowSummaryRow(window, result);
+    const std::string sRowTemplate = LoadRowTemplate(window.text(TextField::txthtml1));
+
+    // Saved before the block goes in, so the file keeps the page text with its marker.
+    if (options.saveSettings) {
+        SaveSettings(window);
+    }
+
+    const std::string sStatsHtml = BuildStatsBlock(result, sRowTemplate);
+    window.setText(TextField::txthtmlinfo,
+                   InsertStatsBlock(window.text(TextField::txthtmlinfo), sStatsHtml));
+
+    window.setEnabled(CommandButton::cmdsearch, false);
+    window.showMessage("Search Completed!", "Search Complete", MessageIcon::None);
+}
+
+/// Shows a failure of the search with the stop icon, titled by its number.
+void ReportFailure(ClientWindow& window, int number, const std::string& description) {
+    const std::string text = number == kFileNotFound ? "File not found! Try Again!" : description;
+    window.showMessage(text, "Error: " + std::to_string(number), MessageIcon::Stop);
+}
+
+}  // namespace
+
+void cmdsearch_Click(ClientWindow& window, const SearchOptions& options) {
+    PlayStartSound(window);
+    // One handler for every failure of the run; the run ends with its message, and what the
+    // steps before the failure did stays as they left it.
+    try {
+        RunSearch(window, options);
+    } catch (const Error& error) {
+        ReportFailure(window, error.number(), error.description());
+    } catch (const std::bad_alloc&) {
+        ReportFailure(window, kOutOfMemory, "Out of memory: the search ran out of memory.");
+    } catch (const std::exception& failure) {
+        ReportFailure(window, kInternalError,
+                      std::string(kInternalErrorText) + ": " + failure.what() + ".");
+    } catch (...) {
+        ReportFailure(window, kInternalError, std::string(kInternalErrorText) + ".");
+    }
+}
+
+}  // namespace zrk
