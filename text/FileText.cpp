@@ -1,0 +1,466 @@
+// Whole files as text: decoding to UTF-8, reading with the program's error numbers, and
+// replacing a file atomically.
+#include "text/FileText.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <system_error>
+#include <utility>
+
+#include "text/Error.h"
+#include "text/FileSystemObject.h"
+
+namespace zrk {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The code points of the bytes 0x80 to 0x9F in Windows-1252. The five bytes the code page
+// leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) keep their own value as a C1 control.
+constexpr std::array<char16_t, 32> kWindows1252C1 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  //
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  //
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  //
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// Gives the position of the first byte at or after `from` that is not ASCII, testing eight
+// bytes at a time, since the files read are mostly ASCII.
+std::size_t SkipAscii(std::string_view bytes, std::size_t from) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    while (bytes.size() - from >= sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + from, sizeof word);
+        if ((word & kHighBits) != 0) {
+            break;
+        }
+        from += sizeof word;
+    }
+    while (from < bytes.size() && static_cast<unsigned char>(bytes[from]) < 0x80) {
+        ++from;
+    }
+    return from;
+}
+
+// Whether `bytes` is well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool IsValidUtf8(std::string_view bytes) {
+    std::size_t position = SkipAscii(bytes, 0);
+    while (position < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[position]);
+        std::size_t length = 0;
+        // The range of the second byte narrows after some lead bytes to rule out the forms
+        // above.
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (bytes.size() - position < length) {
+            return false;
+        }
+        const auto second = static_cast<unsigned char>(bytes[position + 1]);
+        if (second < low || second > high) {
+            return false;
+        }
+        for (std::size_t index = 2; index < length; ++index) {
+            if ((static_cast<unsigned char>(bytes[position + index]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        position = SkipAscii(bytes, position + length);
+    }
+    return true;
+}
+
+// Appends a code point below U+10000 as UTF-8.
+void AppendUtf8(std::string& out, char16_t codePoint) {
+    if (codePoint < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+    }
+    out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+}
+
+std::string Windows1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    std::size_t position = 0;
+    while (position < bytes.size()) {
+        const std::size_t asciiEnd = SkipAscii(bytes, position);
+        out.append(bytes.substr(position, asciiEnd - position));
+        if (asciiEnd == bytes.size()) {
+            break;
+        }
+        const auto byte = static_cast<unsigned char>(bytes[asciiEnd]);
+        AppendUtf8(out, byte < 0xA0 ? kWindows1252C1[byte - 0x80] : char16_t{byte});
+        position = asciiEnd + 1;
+    }
+    return out;
+}
+
+std::string Quoted(std::string_view path) {
+    std::string text = "\"";
+    text.append(path);
+    text.push_back('"');
+    return text;
+}
+
+std::string ReasonText(int errorCode) {
+    return std::generic_category().message(errorCode);
+}
+
+/// Owns one open file descriptor and closes it when it goes.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor) : m_descriptor(descriptor) {}
+    ~FileDescriptor() {
+        if (m_descriptor >= 0) {
+            ::close(m_descriptor);
+        }
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return m_descriptor; }
+    /// Closes the descriptor now and gives the errno of a failed close, or 0.
+    int close() {
+        const int result = ::close(m_descriptor);
+        m_descriptor = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int m_descriptor;
+};
+
+void CheckFileName(const std::string& path, std::string_view what) {
+    if (path.empty()) {
+        throw Error(kBadFileName, "Bad file name: " + std::string(what) + " path is empty.");
+    }
+    // The system call would end the name at the NUL byte and act on another file.
+    if (path.find('\0') != std::string::npos) {
+        throw Error(kBadFileName,
+                    "Bad file name: " + std::string(what) + " path holds a NUL byte.");
+    }
+}
+
+Error FolderNotFile(const std::string& path, std::string_view what) {
+    return Error(kPathFileAccessError, "Path/File access error: " + std::string(what) + " " +
+                                           Quoted(path) + " is a folder, not a file.");
+}
+
+Error NotRegularFile(const std::string& path, std::string_view what) {
+    return Error(kPathFileAccessError, "Path/File access error: " + std::string(what) + " " +
+                                           Quoted(path) + " is not a regular file.");
+}
+
+Error PathNotFound(const std::string& path, std::string_view what) {
+    return Error(kPathNotFound, "Path not found: a folder of " + std::string(what) + " path " +
+                                    Quoted(path) + " does not exist.");
+}
+
+Error AccessError(const std::string& path, std::string_view what, std::string_view verb,
+                  int errorCode) {
+    return Error(kPathFileAccessError, "Path/File access error: cannot " + std::string(verb) + " " +
+                                           std::string(what) + " " + Quoted(path) + ": " +
+                                           ReasonText(errorCode) + ".");
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// The folder holding `path` and the name of the entry in it, as the system resolves them.
+struct FolderAndName {
+    std::string folder;
+    std::string name;
+};
+
+FolderAndName SplitPath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return {".", path};
+    }
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+Error ReadOpenError(const std::string& path, std::string_view what, int errorCode) {
+    switch (errorCode) {
+        case ENOENT:
+            if (IsFolder(SplitPath(path).folder)) {
+                return Error(kFileNotFound, "File not found: " + std::string(what) + " " +
+                                                Quoted(path) + " does not exist.");
+            }
+            return PathNotFound(path, what);
+        case ENOTDIR:
+            return PathNotFound(path, what);
+        case EACCES:
+        case EPERM:
+            return Error(kPermissionDenied, "Permission denied: cannot read " + std::string(what) +
+                                                " " + Quoted(path) + ".");
+        default:
+            return AccessError(path, what, "read", errorCode);
+    }
+}
+
+// Reads up to `size` bytes into `buffer`, retrying after interruptions; gives the count read,
+// which is less than `size` only at the end of the file.
+std::size_t ReadUpTo(int descriptor, char* buffer, std::size_t size, const std::string& path,
+                     std::string_view what) {
+    std::size_t filled = 0;
+    while (filled < size) {
+        const ssize_t count = ::read(descriptor, buffer + filled, size - filled);
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw AccessError(path, what, "read", errno);
+        }
+        if (count == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(count);
+    }
+    return filled;
+}
+
+Error WriteError(const FolderAndName& target, const std::string& path, std::string_view what,
+                 int errorCode) {
+    switch (errorCode) {
+        case ENOENT:
+        case ENOTDIR:
+            return PathNotFound(path, what);
+        case EACCES:
+        case EPERM:
+            return Error(kPermissionDenied, "Permission denied: cannot write " + target.name +
+                                                " in " + GetAbsolutePathName(target.folder) + ".");
+        case EISDIR:
+            return FolderNotFile(path, what);
+        default:
+            return AccessError(path, what, "write", errorCode);
+    }
+}
+
+// Gives the file a link at `path` points to, so that replacing it keeps the link; any other
+// path as it stands.
+std::string FollowLink(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+        return path;
+    }
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) {
+        return path;
+    }
+    std::string target = resolved;
+    std::free(resolved);
+    return target;
+}
+
+// A temporary file just created beside the target.
+struct CreatedFile {
+    int descriptor;
+    std::string path;
+};
+
+// Creates a file of a new name ".<name>.XXXXXX" in the target's folder, so that the rename
+// stays within one file system and a leftover is recognisable.
+CreatedFile CreateTemporaryFile(const FolderAndName& target, const std::string& path,
+                                std::string_view what) {
+    // The mode of any new file, so that the system applies the umask and the folder's default
+    // permissions just as it would for the target itself.
+    constexpr mode_t kNewFileMode = 0666;
+    constexpr std::string_view kLetters =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+    const std::string prefix =
+        (target.folder == "/" ? "/" : target.folder + "/") + "." + target.name + ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string candidate = prefix;
+        for (int letter = 0; letter < 6; ++letter) {
+            candidate.push_back(kLetters[pick(random)]);
+        }
+        const int descriptor =
+            ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+        if (descriptor >= 0) {
+            return {descriptor, std::move(candidate)};
+        }
+        if (errno != EEXIST && errno != EINTR) {
+            throw WriteError(target, path, what, errno);
+        }
+    }
+    throw AccessError(path, what, "write", EEXIST);
+}
+
+/// Owns a temporary file and removes it when it goes, unless it was renamed to the target.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(CreatedFile created)
+        : m_file(created.descriptor), m_path(std::move(created.path)) {}
+    ~TemporaryFile() {
+        if (!m_renamed) {
+            ::unlink(m_path.c_str());
+        }
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    int descriptor() const { return m_file.get(); }
+    const std::string& path() const { return m_path; }
+    /// Closes the file and gives the errno of a failed close, or 0.
+    int close() { return m_file.close(); }
+    /// Records that the file now stands at the target, so it must not be removed.
+    void markRenamed() { m_renamed = true; }
+
+private:
+    FileDescriptor m_file;
+    std::string m_path;
+    bool m_renamed = false;
+};
+
+void WriteAll(int descriptor, std::string_view bytes, const std::string& path,
+              std::string_view what) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw AccessError(path, what, "write", errno);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+}
+
+// Makes the rename itself durable; a failure here loses nothing, so it is not reported.
+void SyncFolder(const std::string& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+}  // namespace
+
+std::string DecodeFileText(std::string bytes) {
+    // The mark only says how the file is encoded; left in, it would become part of the first
+    // item. It is dropped even when the rest turns out not to be UTF-8.
+    if (bytes.starts_with(kByteOrderMark)) {
+        bytes.erase(0, kByteOrderMark.size());
+    }
+    if (IsValidUtf8(bytes)) {
+        return bytes;
+    }
+    return Windows1252ToUtf8(bytes);
+}
+
+std::string ReadFileBytes(const std::string& path, std::string_view what) {
+    CheckFileName(path, what);
+    int descriptor = -1;
+    do {
+        // Not blocking, so that a named pipe at the path is refused below instead of waiting
+        // for a writer.
+        descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    } while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0) {
+        throw ReadOpenError(path, what, errno);
+    }
+    FileDescriptor file(descriptor);
+
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) {
+        throw AccessError(path, what, "read", errno);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        throw FolderNotFile(path, what);
+    }
+    // Devices and pipes may never end; only regular files are read.
+    if (!S_ISREG(status.st_mode)) {
+        throw NotRegularFile(path, what);
+    }
+
+    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    const std::size_t filled = ReadUpTo(file.get(), bytes.data(), bytes.size(), path, what);
+    if (filled < bytes.size()) {
+        bytes.resize(filled);
+        return bytes;
+    }
+    // The file may have grown since it was measured: read on to its end.
+    std::array<char, 16384> chunk{};
+    for (;;) {
+        const std::size_t count = ReadUpTo(file.get(), chunk.data(), chunk.size(), path, what);
+        bytes.append(chunk.data(), count);
+        if (count < chunk.size()) {
+            return bytes;
+        }
+    }
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes, std::string_view what) {
+    CheckFileName(path, what);
+    const std::string targetPath = FollowLink(path);
+    const FolderAndName target = SplitPath(targetPath);
+
+    struct stat existing {};
+    const bool targetExists = ::stat(targetPath.c_str(), &existing) == 0;
+    if (!targetExists && errno != ENOENT) {
+        throw WriteError(target, path, what, errno);
+    }
+    if (targetExists && S_ISDIR(existing.st_mode)) {
+        throw FolderNotFile(path, what);
+    }
+    if (target.name.empty()) {
+        throw FolderNotFile(path, what);
+    }
+    // A rename would replace a device or pipe with a plain file.
+    if (targetExists && !S_ISREG(existing.st_mode)) {
+        throw NotRegularFile(path, what);
+    }
+    // Writing the file in place would be refused for a read-only file; replacing it by a
+    // rename must not get round that.
+    if (targetExists && ::faccessat(AT_FDCWD, targetPath.c_str(), W_OK, AT_EACCESS) != 0) {
+        throw WriteError(target, path, what, errno);
+    }
+
+    TemporaryFile temporary(CreateTemporaryFile(target, path, what));
+    WriteAll(temporary.descriptor(), bytes, path, what);
+    if (targetExists && ::fchmod(temporary.descriptor(), existing.st_mode & 07777) != 0) {
+        throw AccessError(path, what, "write", errno);
+    }
+    if (::fsync(temporary.descriptor()) != 0) {
+        throw AccessError(path, what, "write", errno);
+    }
+    if (const int closeError = temporary.close(); closeError != 0) {
+        throw AccessError(path, what, "write", closeError);
+    }
+    if (::rename(temporary.path().c_str(), targetPath.c_str()) != 0) {
+        throw WriteError(target, path, what, errno);
+    }
+    temporary.markRenamed();
+    SyncFolder(target.folder);
+}
+
+}  // namespace zrk

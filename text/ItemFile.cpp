@@ -1,0 +1,143 @@
+// Sequential item files: the free-format item input and the quoted item output.
+#include "text/ItemFile.h"
+
+#include <array>
+
+#include "text/Error.h"
+#include "text/FileText.h"
+
+namespace zrk {
+namespace {
+
+// The bytes that end an item that is not quoted: the comma and the two line-end characters.
+// A table lookup per byte keeps the scan of a long kill log cheap.
+constexpr std::array<bool, 256> kEndsItem = [] {
+    std::array<bool, 256> table{};
+    table[static_cast<unsigned char>(',')] = true;
+    table[static_cast<unsigned char>('\r')] = true;
+    table[static_cast<unsigned char>('\n')] = true;
+    return table;
+}();
+
+bool IsBlank(char character) {
+    return character == ' ' || character == '\t';
+}
+
+std::size_t SkipBlanks(std::string_view text, std::size_t position) {
+    while (position < text.size() && IsBlank(text[position])) {
+        ++position;
+    }
+    return position;
+}
+
+// Gives the position of the comma or line end at or after `position`, or the end of the text.
+std::size_t FindItemEnd(std::string_view text, std::size_t position) {
+    while (position < text.size() && !kEndsItem[static_cast<unsigned char>(text[position])]) {
+        ++position;
+    }
+    return position;
+}
+
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// Moves past the comma or line end at `position`, if there is one; CR LF is one line end.
+std::size_t PassDelimiter(std::string_view text, std::size_t position) {
+    if (position >= text.size()) {
+        return position;
+    }
+    if (text[position] == '\r' && position + 1 < text.size() && text[position + 1] == '\n') {
+        return position + 2;
+    }
+    return position + 1;
+}
+
+// Appends the quoted part that starts at `position`, just after its opening quote, to `item`
+// and gives the position after its closing quote. Two double quotes in a row stand for one;
+// without a closing quote the part runs to the end of the text.
+std::size_t ReadQuotedPart(std::string_view text, std::size_t position, std::string& item) {
+    for (;;) {
+        const std::size_t quote = text.find('"', position);
+        if (quote == std::string_view::npos) {
+            item.append(text.substr(position));
+            return text.size();
+        }
+        item.append(text.substr(position, quote - position));
+        if (quote + 1 < text.size() && text[quote + 1] == '"') {
+            item.push_back('"');
+            position = quote + 2;
+            continue;
+        }
+        return quote + 1;
+    }
+}
+
+void AppendQuoted(std::string& line, std::string_view item) {
+    line.push_back('"');
+    for (const char character : item) {
+        if (character == '"') {
+            line.push_back('"');
+        }
+        line.push_back(character);
+    }
+    line.push_back('"');
+}
+
+}  // namespace
+
+ItemReader OpenItemReader(const std::string& path, std::string_view what) {
+    return ItemReader(path, DecodeFileText(ReadFileBytes(path, what)), std::string(what));
+}
+
+bool AtEnd(const ItemReader& reader) {
+    return !reader.m_open || reader.m_position >= reader.m_text.size();
+}
+
+std::string ReadItem(ItemReader& reader) {
+    if (AtEnd(reader)) {
+        throw Error(kInputPastEndOfFile, "Input past end of file: " + reader.m_what + " \"" +
+                                             reader.m_path + "\" holds no more items.");
+    }
+    const std::string_view text = reader.m_text;
+    std::size_t position = SkipBlanks(text, reader.m_position);
+    std::string item;
+    if (position < text.size() && text[position] == '"') {
+        position = ReadQuotedPart(text, position + 1, item);
+    }
+    // Text behind a closing quote joins the item, read as an unquoted item is:
+    // up to the comma or line end, without its trailing blanks.
+    const std::size_t end = FindItemEnd(text, position);
+    item.append(WithoutTrailingBlanks(text.substr(position, end - position)));
+    reader.m_position = PassDelimiter(text, end);
+    return item;
+}
+
+void CloseItemReader(ItemReader& reader) {
+    reader.m_open = false;
+    reader.m_text = std::string();
+    reader.m_position = 0;
+}
+
+void WriteQuotedLine(const std::string& path, const std::vector<std::string>& items,
+                     std::string_view what) {
+    std::size_t size = 2;
+    for (const std::string& item : items) {
+        size += item.size() + 3;
+    }
+    std::string line;
+    line.reserve(size);
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        if (index > 0) {
+            line.push_back(',');
+        }
+        AppendQuoted(line, items[index]);
+    }
+    line.append("\r\n");
+    WriteFileAtomically(path, line, what);
+}
+
+}  // namespace zrk

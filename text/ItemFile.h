@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zrk {
@@ -16,8 +17,10 @@ namespace zrk {
 /// One file opened for reading item by item; the read position only moves forward.
 class ItemReader {
 public:
-    ItemReader(std::string path, std::string text)
-        : m_path(std::move(path)), m_text(std::move(text)) {}
+    /// A reader on `text`, the decoded content of the file at `path`; `what` names the file
+    /// in error descriptions.
+    ItemReader(std::string path, std::string text, std::string what = "the file")
+        : m_path(std::move(path)), m_text(std::move(text)), m_what(std::move(what)) {}
 
     const std::string& path() const { return m_path; }
 
@@ -28,6 +31,7 @@ private:
 
     std::string m_path;
     std::string m_text;  ///< the whole file, decoded to UTF-8 when it was opened
+    std::string m_what;  ///< how error descriptions name the file, for example "the kill log"
     std::size_t m_position = 0;
     bool m_open = true;
 };

@@ -1,0 +1,219 @@
+// Tests of the free-format item input and the quoted item output on real files.
+#include "text/ItemFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/support/TempFolder.h"
+#include "text/Error.h"
+
+namespace zrk {
+namespace {
+
+using Items = std::vector<std::string>;
+
+// Reads every item of the file at `path` the way the kill log is read: while not at the end.
+Items ReadToEnd(const std::string& path) {
+    ItemReader reader = OpenItemReader(path, "the test file");
+    Items items;
+    while (!AtEnd(reader)) {
+        items.push_back(ReadItem(reader));
+    }
+    CloseItemReader(reader);
+    return items;
+}
+
+struct ReadCase {
+    const char* name;
+    std::string_view bytes;
+    Items items;
+};
+
+const ReadCase kReadCases[] = {
+    {"an empty file yields no item", "", {}},
+    {"red, green and blue without a final line end yield three items",
+     "red,green\r\nblue",
+     {"red", "green", "blue"}},
+    {"the same file with a final CR LF yields no fourth, empty item",
+     "red,green\r\nblue\r\n",
+     {"red", "green", "blue"}},
+    {"a line holding only CR LF yields one empty item", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+    {"CR-only line ends read like CR LF", "red,green\rblue\r", {"red", "green", "blue"}},
+    {"LF-only line ends read like CR LF", "red,green\nblue\n", {"red", "green", "blue"}},
+    {"an empty line of an LF-only file yields one empty item", "a\n\nb\n", {"a", "", "b"}},
+    {"LF followed by CR is two line ends", "a\n\rb", {"a", "", "b"}},
+    {"a comma directly behind another delimiter gives an empty item",
+     ",a,,b\r\n,c",
+     {"", "a", "", "b", "", "c"}},
+    {"a comma at the very end of the file gives no empty item behind it", "a,", {"a"}},
+    {"spaces and tabs in front of an item are passed over",
+     " \t red,\t green\r\n  blue",
+     {"red", "green", "blue"}},
+    {"spaces and tabs at the end of an unquoted item are dropped",
+     "7/3/7/2 \t,b  \r\nc\t",
+     {"7/3/7/2", "b", "c"}},
+    {"blanks inside an item stay", "a b \t c,d", {"a b \t c", "d"}},
+    {"a quoted item keeps its blanks, commas and line ends, and the comma behind it ends it",
+     "\" a,\r\nb \",c",
+     {" a,\r\nb ", "c"}},
+    {"a quoted item after leading blanks is still quoted", "  \"a,b\"\r\nc", {"a,b", "c"}},
+    {"two double quotes inside a quoted item stand for one",
+     "\"say \"\"hi\"\"\",\"\"\"\"",
+     {"say \"hi\"", "\""}},
+    {"an empty quoted item is the empty text", "\"\",x", {"", "x"}},
+    {"a double quote that is not first in an item is ordinary",
+     "<td class=\"x\">,y\"\"",
+     {"<td class=\"x\">", "y\"\""}},
+    {"text after a closing quote joins the item without its trailing blanks",
+     "\" ab \" cd\"e  ,f",
+     {" ab  cd\"e", "f"}},
+    {"blanks alone after a closing quote are dropped", "\" a \"  \t\r\nb", {" a ", "b"}},
+    {"an unclosed quote runs to the end of the file",
+     "x,\"open,\r\nrest  ",
+     {"x", "open,\r\nrest  "}},
+    {"only blanks left at the end give one empty item", "a\r\n  \t", {"a", ""}},
+    {"a file of blanks only gives one empty item", "   ", {""}},
+    {"a UTF-8 byte-order mark does not become part of the first item",
+     "\xEF\xBB\xBF"
+     "7/7/3/2,x",
+     {"7/7/3/2", "x"}},
+    {"valid UTF-8 is kept", "caf\xC3\xA9,\xE2\x82\xAC", {"caf\xC3\xA9", "\xE2\x82\xAC"}},
+    {"Windows-1252 bytes are read as their letters",
+     "caf\xE9,\x80"
+     "5",
+     {"caf\xC3\xA9",
+      "\xE2\x82\xAC"
+      "5"}},
+    {"a file with invalid UTF-8 is read as Windows-1252 throughout",
+     "\xC3\xA9,\xE9",
+     {"\xC3\x83\xC2\xA9", "\xC3\xA9"}},
+};
+
+TEST(ReadItemTest, ReadsEachFileIntoItsItems) {
+    testing::TempFolder folder;
+    for (const ReadCase& testCase : kReadCases) {
+        SCOPED_TRACE(testCase.name);
+        const std::string path = folder.write("items.txt", testCase.bytes);
+        EXPECT_EQ(ReadToEnd(path), testCase.items);
+    }
+}
+
+TEST(ReadItemTest, AnEmptyFileIsAtEndAtOnce) {
+    testing::TempFolder folder;
+    ItemReader reader = OpenItemReader(folder.write("empty.txt", ""));
+    EXPECT_TRUE(AtEnd(reader));
+}
+
+TEST(ReadItemTest, ReadingPastTheEndRaisesInputPastEndOfFile) {
+    testing::TempFolder folder;
+    const std::string path = folder.write("FileInfo.zrk", "\"log.txt\"\r\n");
+    ItemReader reader = OpenItemReader(path, "the settings file");
+    EXPECT_EQ(ReadItem(reader), "log.txt");
+    try {
+        ReadItem(reader);
+        FAIL() << "no error raised";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.number(), kInputPastEndOfFile);
+        EXPECT_EQ(error.description(), "Input past end of file: the settings file \"" + path +
+                                           "\" holds no more items.");
+    }
+}
+
+TEST(ReadItemTest, AClosedReaderIsAtEndAndGivesNoMoreItems) {
+    testing::TempFolder folder;
+    ItemReader reader = OpenItemReader(folder.write("log.txt", "a,b,c"));
+    EXPECT_EQ(ReadItem(reader), "a");
+    CloseItemReader(reader);
+    EXPECT_TRUE(AtEnd(reader));
+    try {
+        ReadItem(reader);
+        FAIL() << "no error raised";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.number(), kInputPastEndOfFile);
+    }
+}
+
+TEST(ReadItemTest, ARelativePathIsTakenFromTheWorkingFolder) {
+    testing::TempFolder folder;
+    folder.write("log.txt", "a,b");
+    testing::ScopedWorkingFolder workingFolder(folder.path());
+    EXPECT_EQ(ReadToEnd("log.txt"), (Items{"a", "b"}));
+}
+
+TEST(WriteQuotedLineTest, WritesTheFourteenByteExampleAndReadsItBack) {
+    testing::TempFolder folder;
+    const std::string path = folder.file("line.txt");
+    WriteQuotedLine(path, {"x", "y,z", ""});
+    EXPECT_EQ(folder.read("line.txt"), "\"x\",\"y,z\",\"\"\r\n");
+
+    ItemReader reader = OpenItemReader(path);
+    EXPECT_EQ(ReadItem(reader), "x");
+    EXPECT_EQ(ReadItem(reader), "y,z");
+    EXPECT_EQ(ReadItem(reader), "");
+    EXPECT_TRUE(AtEnd(reader));
+}
+
+TEST(WriteQuotedLineTest, WritesTheFourItemExampleByteForByte) {
+    testing::TempFolder folder;
+    WriteQuotedLine(folder.file("FileInfo.zrk"),
+                    {"C:\\log.txt", "HTMLInfo.html", "", "one\r\ntwo"});
+    EXPECT_EQ(folder.read("FileInfo.zrk"),
+              "\"C:\\log.txt\",\"HTMLInfo.html\",\"\",\"one\r\ntwo\"\r\n");
+}
+
+TEST(WriteQuotedLineTest, DoublesEveryDoubleQuoteInsideAnItem) {
+    testing::TempFolder folder;
+    WriteQuotedLine(folder.file("line.txt"), {"a\"b", "\""});
+    EXPECT_EQ(folder.read("line.txt"), "\"a\"\"b\",\"\"\"\"\r\n");
+}
+
+struct RoundTripCase {
+    const char* name;
+    Items items;
+};
+
+const RoundTripCase kRoundTripCases[] = {
+    {"settings fields come back with their commas and line ends",
+     {"C:\\logs\\a,b\\log.txt", "row.html", "Kestrel",
+      "Hello, this is my page,\r\nwith <stats> in it\r\n"}},
+    {"leading and trailing blanks inside items come back", {"  a  ", "\t", " "}},
+    {"empty items come back", {"", "", "", ""}},
+    {"double quotes anywhere in an item come back",
+     {"<a href=\"x\">", "\"", "\"\"", "say \"hi\"", "a\",b", "\"\r\n\""}},
+    {"non-ASCII letters come back as UTF-8", {"caf\xC3\xA9 \xE2\x82\xAC", "\xF0\x9F\x8E\xAF"}},
+};
+
+TEST(WriteQuotedLineTest, ALineReadsBackItemForItem) {
+    testing::TempFolder folder;
+    const std::string path = folder.file("FileInfo.zrk");
+    for (const RoundTripCase& testCase : kRoundTripCases) {
+        SCOPED_TRACE(testCase.name);
+        WriteQuotedLine(path, testCase.items);
+        EXPECT_EQ(ReadToEnd(path), testCase.items);
+    }
+}
+
+TEST(WriteQuotedLineTest, ReplacesTheWholeEarlierFile) {
+    testing::TempFolder folder;
+    const std::string path = folder.write("FileInfo.zrk", "\"a much longer earlier line\"\r\n");
+    WriteQuotedLine(path, {"b"});
+    EXPECT_EQ(folder.read("FileInfo.zrk"), "\"b\"\r\n");
+}
+
+TEST(WriteQuotedLineTest, AFailedWriteLeavesTheEarlierFileAndRaises) {
+    testing::TempFolder folder;
+    const std::string path = folder.write("FileInfo.zrk", "\"old\"\r\n");
+    try {
+        WriteQuotedLine(folder.file("FileInfo.zrk/inner"), {"new"}, "the settings file");
+        FAIL() << "no error raised";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.number(), kPathNotFound);
+    }
+    EXPECT_EQ(folder.read("FileInfo.zrk"), "\"old\"\r\n");
+}
+
+}  // namespace
+}  // namespace zrk
