@@ -103,16 +103,22 @@ std::string ReadItem(ItemReader& reader) {
                                              reader.m_path + "\" holds no more items.");
     }
     const std::string_view text = reader.m_text;
-    std::size_t position = SkipBlanks(text, reader.m_position);
+    const std::size_t start = SkipBlanks(text, reader.m_position);
+    std::size_t position = start;
     std::string item;
-    if (position < text.size() && text[position] == '"') {
-        position = ReadQuotedPart(text, position + 1, item);
+    if (start < text.size() && text[start] == '"') {
+        position = ReadQuotedPart(text, start + 1, item);
     }
-    // Text behind a closing quote joins the item, read as an unquoted item is:
-    // up to the comma or line end, without its trailing blanks.
+    // Text behind a closing quote joins the item, read as an unquoted item is: up to the
+    // comma or line end, without its trailing blanks.
     const std::size_t end = FindItemEnd(text, position);
-    item.append(WithoutTrailingBlanks(text.substr(position, end - position)));
+    const std::string_view rest = WithoutTrailingBlanks(text.substr(position, end - position));
     reader.m_position = PassDelimiter(text, end);
+    if (position == start) {
+        // An unquoted item is built in one allocation of its exact size.
+        return std::string(rest);
+    }
+    item.append(rest);
     return item;
 }
 
