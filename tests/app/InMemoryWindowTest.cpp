@@ -1,0 +1,35 @@
+// The in-memory window starts as the real window opens.
+#include "app/InMemoryWindow.h"
+
+#include <gtest/gtest.h>
+
+#include "app/InitialContents.h"
+
+namespace zrk {
+namespace {
+
+TEST(InMemoryWindowTest, StartsWithTheInitialContentsEmptyLabelsAndEveryButtonEnabled) {
+    const InMemoryWindow window;
+
+    EXPECT_EQ(window.text(TextField::txtfile), "Location of TeskLogFile.txt");
+    EXPECT_EQ(window.text(TextField::txthtml1), "Location of HTMLInfo.html");
+    EXPECT_EQ(window.text(TextField::txtalias), "Game Alias");
+    EXPECT_EQ(window.text(TextField::txthtmlinfo),
+              "Input your HTML code here, when you want to include your stats, type <stats>\r\n");
+    EXPECT_EQ(window.text(TextField::txtip), "IP Address");
+    EXPECT_EQ(window.text(TextField::txtpwd), "Password");
+    for (const TotalLabel label :
+         {TotalLabel::lblKills, TotalLabel::lblDeaths, TotalLabel::lblSuicides}) {
+        EXPECT_EQ(window.caption(label), "");
+    }
+    for (const CommandButton button :
+         {CommandButton::cmdsearch, CommandButton::cmdconnect, CommandButton::cmdsend}) {
+        EXPECT_TRUE(window.isEnabled(button));
+    }
+    EXPECT_EQ(window.sSummaryRow(), "");
+    EXPECT_TRUE(window.messages().empty());
+    EXPECT_TRUE(window.soundsPlayed().empty());
+}
+
+}  // namespace
+}  // namespace zrk
