@@ -53,12 +53,14 @@ std::optional<KillCategory> CategoryOf(double m, double v, double k) {
     return std::nullopt;
 }
 
-/// Adds 1 to `counter` of a weapon tally whose limit is `limit`; `what` names the counter,
-/// such as "the kills of Plasma".
-void IncrementTallyCounter(std::int32_t& counter, std::int32_t limit, const std::string& what) {
+/// Adds 1 to `counter`, the `counted` ("kills", ...) of the weapon tally shown as `name`,
+/// whose limit is `limit`. The description is only built when the counter overflows.
+void IncrementTallyCounter(std::int32_t& counter, std::int32_t limit, const char* counted,
+                           std::string_view name) {
     IncrementChecked(
         counter,
         [&] {
+            const std::string what = "the " + std::string(counted) + " of " + std::string(name);
             return limit == kCounter16Limit ? OverflowDescription(what)
                                             : "Overflow: " + what + " would pass 2,147,483,647.";
         },
@@ -71,16 +73,14 @@ void CountRecord(ScanResult& result, KillCategory category, std::string_view typ
     const CategoryCounters counters = CountersOf(category);
     const auto index = FindWeapon(type);
     if (!index) {
-        IncrementTallyCounter(
-            result.UnknownTally.*counters.tallyCounter, kCounter16Limit,
-            "the " + std::string(counters.counted) + " of " + std::string(kUnknownTypeName));
+        IncrementTallyCounter(result.UnknownTally.*counters.tallyCounter, kCounter16Limit,
+                              counters.counted, kUnknownTypeName);
         return;
     }
     const WeaponEntry& entry = WeaponTable()[*index];
     const std::int32_t limit = entry.code == kVehicleSpawnCode ? kCounter32Limit : kCounter16Limit;
-    IncrementTallyCounter(
-        result.weaponTallies[*index].*counters.tallyCounter, limit,
-        "the " + std::string(counters.counted) + " of " + std::string(entry.name));
+    IncrementTallyCounter(result.weaponTallies[*index].*counters.tallyCounter, limit,
+                          counters.counted, entry.name);
     IncrementChecked(result.*counters.total, [&] {
         return OverflowDescription("the total " + std::string(counters.counted));
     });

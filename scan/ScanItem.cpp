@@ -2,6 +2,7 @@
 #include "scan/ScanItem.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -13,48 +14,54 @@ namespace zrk {
 
 namespace {
 
-/// The bytes the clean-up removes: U+0008, U+000B, U+000C, U+0010 and U+0011. Removing the
-/// pair U+0010 U+000B and then each of these one after the other leaves exactly the text
-/// without any of them, so a single pass that drops them gives the same result.
-constexpr std::uint32_t kControlCharacterMask =
-    (1u << 0x08) | (1u << 0x0B) | (1u << 0x0C) | (1u << 0x10) | (1u << 0x11);
+/// What one byte of an item tells the scan: bits 0 to 25 mark the ASCII letters (a or A is
+/// bit 0), and two more bits mark "/" and the control characters the clean-up removes.
+constexpr std::uint32_t kLetterBits = (1u << 26) - 1;
+constexpr std::uint32_t kSlashBit = 1u << 26;
+constexpr std::uint32_t kControlBit = 1u << 27;
 
-constexpr bool IsControlCharacter(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 32 && (kControlCharacterMask & (1u << byte)) != 0;
+constexpr std::array<std::uint32_t, 256> MakeByteTraits() {
+    std::array<std::uint32_t, 256> traits{};
+    for (unsigned letter = 0; letter < 26; ++letter) {
+        traits['a' + letter] = 1u << letter;
+        traits['A' + letter] = 1u << letter;
+    }
+    traits['/'] = kSlashBit;
+    // U+0008, U+000B, U+000C, U+0010 and U+0011. Removing the pair U+0010 U+000B and then
+    // each of these one after the other leaves exactly the text without any of them, so a
+    // single pass that drops them gives the same result.
+    for (const unsigned control : {0x08u, 0x0Bu, 0x0Cu, 0x10u, 0x11u}) {
+        traits[control] = kControlBit;
+    }
+    return traits;
+}
+
+constexpr std::array<std::uint32_t, 256> kByteTraits = MakeByteTraits();
+
+constexpr std::uint32_t TraitsOf(char c) {
+    return kByteTraits[static_cast<unsigned char>(c)];
+}
+
+/// The traits of every byte of `text` together, found in one pass.
+std::uint32_t TraitsOf(std::string_view text) {
+    std::uint32_t traits = 0;
+    for (const char c : text) {
+        traits |= TraitsOf(c);
+    }
+    return traits;
 }
 
 constexpr const char* kItemCountOverflow =
     "Overflow: the kill log has more than 32,767 items; start a new log or split this one.";
 
-/// One bit per ASCII letter (a = bit 0) that `text` holds in either case.
-std::uint32_t LettersIn(std::string_view text) {
-    std::uint32_t letters = 0;
-    for (const char c : text) {
-        // Setting bit 0x20 maps A-Z onto a-z and leaves every other byte outside a-z.
-        const unsigned offset = (static_cast<unsigned char>(c) | 0x20u) - 'a';
-        if (offset < 26) {
-            letters |= 1u << offset;
-        }
-    }
-    return letters;
-}
-
-std::uint32_t LetterBit(char letter) {
-    return 1u << ((static_cast<unsigned char>(letter) | 0x20u) - 'a');
-}
-
-/// Adds 1 to the tally of each keyword that `text` holds, in keyword order.
-void CountObjectives(ScanResult& result, std::string_view text) {
-    // A keyword can only occur where its first letter does; most items are kill records of
-    // digits and "/" and hold no letter at all, so they skip the searches.
-    const std::uint32_t letters = LettersIn(text);
-    if (letters == 0) {
-        return;
-    }
+/// Adds 1 to the tally of each keyword that `text` holds, in keyword order. `letters` are the
+/// letter bits of the text's traits.
+void CountObjectives(ScanResult& result, std::string_view text, std::uint32_t letters) {
     for (std::size_t i = 0; i < kObjectiveCount; ++i) {
         const std::string_view keyword = kObjectiveKeywords[i];
-        if ((letters & LetterBit(keyword[0])) == 0 ||
+        // A keyword can only occur where its first letter does; most items are kill records
+        // of digits and "/" that hold no letter at all, so they make no search.
+        if ((letters & TraitsOf(keyword[0])) == 0 ||
             FindText(text, keyword, 0, kTextCompare) == std::string_view::npos) {
             continue;
         }
@@ -77,22 +84,25 @@ std::string CleanControlCharacters(std::string_view item) {
     std::string cleaned;
     cleaned.reserve(item.size());
     std::copy_if(item.begin(), item.end(), std::back_inserter(cleaned),
-                 [](char c) { return !IsControlCharacter(c); });
+                 [](char c) { return (TraitsOf(c) & kControlBit) == 0; });
     return cleaned;
 }
 
 void ScanItem(ScanResult& result, std::string_view item) {
-    // Control characters are rare, so the item is only copied when it holds one.
+    // Removing control characters leaves the letters and slashes as they are, so the traits
+    // of the item hold for the cleaned text too. Control characters are rare, so the item
+    // is only copied when it holds one.
+    const std::uint32_t traits = TraitsOf(item);
     std::string cleanedCopy;
     std::string_view text = item;
-    if (std::any_of(item.begin(), item.end(), IsControlCharacter)) {
+    if ((traits & kControlBit) != 0) {
         cleanedCopy = CleanControlCharacters(item);
         text = cleanedCopy;
     }
 
-    CountObjectives(result, text);
+    CountObjectives(result, text, traits & kLetterBits);
 
-    if (text.find('/') != std::string_view::npos) {
+    if ((traits & kSlashBit) != 0) {
         StoreRecord(result, text, result.nItemCount);
         ClassifyRecord(result, result.nItemCount);
     }
