@@ -43,7 +43,7 @@ ScanResult ScanKillLog(const std::string& path) {
     try {
         // The end test comes before each read, so an empty log gives no item at all.
         while (!AtEnd(reader)) {
-            ScanItem(result, ReadItem(reader));
+            ScanItem(result, ReadItemView(reader));
         }
     } catch (...) {
         CloseItemReader(reader);

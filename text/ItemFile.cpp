@@ -97,7 +97,7 @@ bool AtEnd(const ItemReader& reader) {
     return !reader.m_open || reader.m_position >= reader.m_text.size();
 }
 
-std::string ReadItem(ItemReader& reader) {
+std::string_view ReadItemView(ItemReader& reader) {
     if (AtEnd(reader)) {
         throw Error(kInputPastEndOfFile, "Input past end of file: " + reader.m_what + " \"" +
                                              reader.m_path + "\" holds no more items.");
@@ -105,21 +105,26 @@ std::string ReadItem(ItemReader& reader) {
     const std::string_view text = reader.m_text;
     const std::size_t start = SkipBlanks(text, reader.m_position);
     std::size_t position = start;
-    std::string item;
-    if (start < text.size() && text[start] == '"') {
-        position = ReadQuotedPart(text, start + 1, item);
+    const bool quoted = start < text.size() && text[start] == '"';
+    if (quoted) {
+        reader.m_item.clear();
+        position = ReadQuotedPart(text, start + 1, reader.m_item);
     }
     // Text behind a closing quote joins the item, read as an unquoted item is: up to the
     // comma or line end, without its trailing blanks.
     const std::size_t end = FindItemEnd(text, position);
     const std::string_view rest = WithoutTrailingBlanks(text.substr(position, end - position));
     reader.m_position = PassDelimiter(text, end);
-    if (position == start) {
-        // An unquoted item is built in one allocation of its exact size.
-        return std::string(rest);
+    if (!quoted) {
+        // An unquoted item is a piece of the file's text as it stands.
+        return rest;
     }
-    item.append(rest);
-    return item;
+    reader.m_item.append(rest);
+    return reader.m_item;
+}
+
+std::string ReadItem(ItemReader& reader) {
+    return std::string(ReadItemView(reader));
 }
 
 void CloseItemReader(ItemReader& reader) {

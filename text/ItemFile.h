@@ -26,12 +26,13 @@ public:
 
 private:
     friend bool AtEnd(const ItemReader& reader);
-    friend std::string ReadItem(ItemReader& reader);
+    friend std::string_view ReadItemView(ItemReader& reader);
     friend void CloseItemReader(ItemReader& reader);
 
     std::string m_path;
     std::string m_text;  ///< the whole file, decoded to UTF-8 when it was opened
     std::string m_what;  ///< how error descriptions name the file, for example "the kill log"
+    std::string m_item;  ///< the last item read, when it could not be a view into m_text
     std::size_t m_position = 0;
     bool m_open = true;
 };
@@ -48,6 +49,10 @@ bool AtEnd(const ItemReader& reader);
 /// Gives the next item and moves past it and the delimiter that ends it; raises 62 when
 /// the reader is already at the end.
 std::string ReadItem(ItemReader& reader);
+
+/// The same as ReadItem, as a view that stays valid until the next read from `reader`; a
+/// long kill log is read this way without an allocation per item.
+std::string_view ReadItemView(ItemReader& reader);
 
 /// Ends reading; the reader gives no more items.
 void CloseItemReader(ItemReader& reader);

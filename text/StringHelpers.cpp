@@ -288,10 +288,18 @@ private:
 };
 
 /// Cuts the text before the first `sDelim` off `rest`, together with the delimiter; without
-/// a delimiter gives the empty text and leaves `rest`.
-std::string_view CutBeforeDelimiter(std::string_view& rest, std::string_view sDelim,
-                                    std::int32_t bCompare) {
-    const std::size_t at = sDelim.empty() ? npos : FindText(rest, sDelim, 0, bCompare);
+/// a delimiter gives the empty text and leaves `rest`. `folded` says whether letters are
+/// compared without regard to case; the caller decides it once for all pieces of a text.
+std::string_view CutBeforeDelimiter(std::string_view& rest, std::string_view sDelim, bool folded) {
+    std::size_t at = npos;
+    if (folded) {
+        at = FindFolded(rest, sDelim, 0);
+    } else if (sDelim.size() == 1) {
+        // The kill records are cut at "/": one byte, found with a plain byte search.
+        at = rest.find(sDelim.front());
+    } else if (!sDelim.empty()) {
+        at = rest.find(sDelim);
+    }
     if (at == npos) {
         return rest.substr(0, 0);
     }
@@ -341,13 +349,13 @@ void SplitViews(std::string_view sIn, std::string_view sDelim, std::int32_t nLim
     std::string_view rest = sIn;
     // The first piece is cut with the caller's compare mode and kept even when empty; the
     // later ones are cut with the exact compare, and the first empty one ends the cutting.
-    std::string_view piece = CutBeforeDelimiter(rest, sDelim, bCompare);
+    std::string_view piece = CutBeforeDelimiter(rest, sDelim, NeedsFolding(sDelim, bCompare));
     for (;;) {
         pieces.push_back(piece);
         if (nLimit != -1 && std::cmp_greater_equal(pieces.size(), nLimit)) {
             break;
         }
-        piece = CutBeforeDelimiter(rest, sDelim, kBinaryCompare);
+        piece = CutBeforeDelimiter(rest, sDelim, false);
         if (piece.empty()) {
             break;
         }
@@ -365,7 +373,7 @@ std::vector<std::string> Split(std::string_view sIn, std::string_view sDelim, st
 std::string ReadUntil(std::string& sIn, std::string_view sDelim, std::int32_t bCompare) {
     CheckCompareMode(bCompare);
     std::string_view rest = sIn;
-    std::string piece(CutBeforeDelimiter(rest, sDelim, bCompare));
+    std::string piece(CutBeforeDelimiter(rest, sDelim, NeedsFolding(sDelim, bCompare)));
     sIn.erase(0, sIn.size() - rest.size());
     return piece;
 }
