@@ -1,6 +1,7 @@
 // A statistics block under construction, appended row by row in time linear in its length.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,10 @@ public:
                    std::string_view t3, std::string_view t4);
 
 private:
-    void appendFilledRow(std::string_view row, std::string_view t2, std::string_view t3,
-                         std::string_view t4);
+    /// Appends `row` with its placeholders filled where they stand: "%1" by `label` when
+    /// there is one, "%2" to "%4" by the number texts.
+    void appendFilled(std::string_view row, std::optional<std::string_view> label,
+                      std::string_view t2, std::string_view t3, std::string_view t4);
 
     std::string& m_block;
     bool m_holdsNumberPlaceholder;
