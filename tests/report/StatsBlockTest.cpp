@@ -1,0 +1,329 @@
+// Tests of the statistics block: its fixed texts, its rows and their placeholders.
+#include "report/StatsBlock.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/report/StatsTestSupport.h"
+#include "text/NumberText.h"
+
+namespace zrk {
+namespace {
+
+using testing::ResultWithTypes;
+using testing::RowsOf;
+using testing::TallyOf;
+
+constexpr std::string_view kCellTemplate = "[%1|%2|%3|%4]";
+
+TEST(BuildStatsBlock, OfAnEmptyLogHoldsZeroTotalsTheHeaderTheTotalsRowAndTheFooter) {
+    ScanResult result;
+    EXPECT_EQ(BuildStatsBlock(result, kCellTemplate),
+              "<center>Total Number of Flap Captures: 0"
+              "<br>Total Number of Flag Carrier Kills: 0"
+              "<br>Total Number of Flag Returns: 0"
+              "<br>Total Number of Flag Defenses: 0"
+              "<br>Total Number of Flag Assists: 0"
+              "<br>Total Number of Generators Destroyed: 0"
+              "<br>Total Number of Generators Repaired: 0"
+              "<br>Total Number of Generator Defenses: 0"
+              "<br>Total Number of Bounty Targets: 0"
+              "<br>Total Number of Bounty Bonuses: 0"
+              "<br>Total Number of Bounty By-stander: 0"
+              "<br>Total Number of Rabbit Flag Grabs: 0"
+              "<br>Total Number of Vehicles Destroyed: 0"
+              "</center>"
+              "[Weapon:|Kills:|Deaths:|Suicides:]"
+              "[Total Kills / Deaths / Suicides:| 0| 0| 0]"
+              "<br><h4><center>Page Created By -ZRK- Vodi Vudir<br>-ZRK- Vodi Vudir Program "
+              "Created by <a href=-ZRK-Tesk(V).html>-ZRK-Tesk(V)</a></center></h4>");
+}
+
+TEST(BuildStatsBlock, ShowsEachObjectiveTallyAfterItsOwnCaption) {
+    ScanResult result;
+    // Distinct numbers, so that a caption paired with the wrong tally shows.
+    for (std::size_t i = 0; i < kObjectiveCount; ++i) {
+        result.ObjectiveTally[i] = static_cast<std::int16_t>(10 + i);
+    }
+    result.ObjectiveTally[static_cast<std::size_t>(Objective::FlagCap)] = 12;
+    const std::string block = BuildStatsBlock(result, "");
+    const auto shows = [&](std::string_view caption, Objective objective) {
+        return block.find(std::string(caption) + IntText(result.objective(objective)) + "<") !=
+               std::string::npos;
+    };
+    EXPECT_TRUE(block.starts_with("<center>Total Number of Flap Captures: 12<br>"));
+    EXPECT_TRUE(shows("Flag Carrier Kills: ", Objective::FlagCarKill));
+    EXPECT_TRUE(shows("Flag Returns: ", Objective::FlagRet));
+    EXPECT_TRUE(shows("Flag Defenses: ", Objective::FlagDef));
+    EXPECT_TRUE(shows("Flag Assists: ", Objective::FlagAsst));
+    EXPECT_TRUE(shows("Generators Destroyed: ", Objective::GenDes));
+    EXPECT_TRUE(shows("Generators Repaired: ", Objective::GenRep));
+    EXPECT_TRUE(shows("Generator Defenses: ", Objective::GenDef));
+    EXPECT_TRUE(shows("Bounty Targets: ", Objective::BountyTar));
+    EXPECT_TRUE(shows("Bounty Bonuses: ", Objective::Bountybonus));
+    EXPECT_TRUE(shows("Bounty By-stander: ", Objective::Bountystand));
+    EXPECT_TRUE(shows("Rabbit Flag Grabs: ", Objective::RabbitFlag));
+    EXPECT_TRUE(shows("Vehicles Destroyed: ", Objective::VehicleDes));
+    EXPECT_EQ(block, ObjectiveTotalsText(result) + std::string(kStatsFooter));
+}
+
+struct RowsCase {
+    const char* sentence;
+    std::vector<std::string> types;
+    std::function<void(ScanResult&)> count;
+    std::string_view sRowTemplate;
+    std::string expectedRows;
+};
+
+void NoCounts(ScanResult&) {}
+
+TEST(BuildStatsBlock, GivesOneRowPerDistinctTypeTextInOrderOfFirstOccurrence) {
+    const RowsCase cases[] = {
+        {"codes 3, 1, 3, 1 give a Chaingun row and then a Blaster row",
+         {"3", "1", "3", "1"},
+         [](ScanResult& r) {
+             TallyOf(r, 3) = {4, 2, 1};
+             TallyOf(r, 1) = {7, 0, 3};
+             r.nTotalKills = 11;
+             r.nTotalDeaths = 2;
+             r.nTotalSuicides = 4;
+         },
+         kCellTemplate,
+         "[Weapon:|Kills:|Deaths:|Suicides:][Chaingun| 4| 2| 1][Blaster| 7| 0| 3]"
+         "[Total Kills / Deaths / Suicides:| 11| 2| 4]"},
+        {"5 and 05 are two codes: a grenade row and an unknown row",
+         {"5", "05", "5"},
+         [](ScanResult& r) {
+             TallyOf(r, 5) = {2, 0, 0};
+             r.UnknownTally = {1, 1, 0};
+         },
+         kCellTemplate,
+         "[Weapon:|Kills:|Deaths:|Suicides:][Grenade / Grenade Launcher| 2| 0| 0]"
+         "[Unknown Type| 1| 1| 0][Total Kills / Deaths / Suicides:| 0| 0| 0]"},
+        {"two different unknown texts give two identical unknown rows",
+         {"abc", "7", "u1", "abc"},
+         [](ScanResult& r) {
+             r.UnknownTally = {3, 5, 8};
+         },
+         kCellTemplate,
+         "[Weapon:|Kills:|Deaths:|Suicides:][Unknown Type| 3| 5| 8][ELF Gun| 0| 0| 0]"
+         "[Unknown Type| 3| 5| 8][Total Kills / Deaths / Suicides:| 0| 0| 0]"},
+        {"a blank leading a code makes it unknown",
+         {" 5"},
+         NoCounts,
+         kCellTemplate,
+         "[Weapon:|Kills:|Deaths:|Suicides:][Unknown Type| 0| 0| 0]"
+         "[Total Kills / Deaths / Suicides:| 0| 0| 0]"},
+        {"only the first item that is no record gives an unknown row, at its place",
+         {"9", "", "99", "", ""},
+         NoCounts,
+         kCellTemplate,
+         "[Weapon:|Kills:|Deaths:|Suicides:][Missile Launcher| 0| 0| 0][Unknown Type| 0| 0| 0]"
+         "[Suicide (CTRL-K)| 0| 0| 0][Total Kills / Deaths / Suicides:| 0| 0| 0]"},
+        {"the type text 61524 gives no row",
+         {"61524", "2", "61524"},
+         NoCounts,
+         kCellTemplate,
+         "[Weapon:|Kills:|Deaths:|Suicides:][Plasma| 0| 0| 0]"
+         "[Total Kills / Deaths / Suicides:| 0| 0| 0]"},
+        {"codes never counted still get rows of zeros, 34 included",
+         {"34", "36"},
+         NoCounts,
+         kCellTemplate,
+         "[Weapon:|Kills:|Deaths:|Suicides:][Vehicle Spawn| 0| 0| 0][Crashing| 0| 0| 0]"
+         "[Total Kills / Deaths / Suicides:| 0| 0| 0]"},
+        {"a counter of 12 shows with a leading blank, and 34 shows past 32,767",
+         {"12", "34"},
+         [](ScanResult& r) {
+             TallyOf(r, 12) = {12, 0, 0};
+             TallyOf(r, 34) = {40000, 32768, 1};
+             r.nTotalKills = 12;
+         },
+         kCellTemplate,
+         "[Weapon:|Kills:|Deaths:|Suicides:][Nearby Explosion| 12| 0| 0]"
+         "[Vehicle Spawn| 40000| 32768| 1][Total Kills / Deaths / Suicides:| 12| 0| 0]"},
+        {"a template holding %1 twice shows the label twice in every row",
+         {"0"},
+         NoCounts,
+         "<%1/%1>",
+         "<Weapon:/Weapon:><Default/Default><Total Kills / Deaths / Suicides:/Total Kills / "
+         "Deaths / Suicides:>"},
+        {"the escape %20 takes the kills number followed by 0",
+         {"8"},
+         [](ScanResult& r) {
+             TallyOf(r, 8) = {6, 0, 0};
+         },
+         "<a href=my%20page>%1</a>",
+         "<a href=myKills:0page>Weapon:</a><a href=my 60page>Mortar</a>"
+         "<a href=my 00page>Total Kills / Deaths / Suicides:</a>"},
+        {"a %2 formed where one row ends in % and the next begins with 2 takes the later "
+         "kills, or the total kills before the totals row",
+         {"3"},
+         [](ScanResult& r) {
+             TallyOf(r, 3) = {7, 8, 0};
+             r.nTotalKills = 15;
+             r.nTotalDeaths = 20;
+         },
+         "2|%1|%3|%",
+         "2|Weapon:|Deaths:| 7|Chaingun| 8| 15|Total Kills / Deaths / Suicides:| 20|%"},
+        {"a %3 formed across the join takes the later deaths",
+         {"4"},
+         [](ScanResult& r) {
+             TallyOf(r, 4) = {1, 9, 0};
+         },
+         "3<%1>%",
+         "3<Weapon:> 9<Disc Launcher> 0<Total Kills / Deaths / Suicides:>%"},
+        {"a %1 formed where two rows meet stays as it is",
+         {"6"},
+         [](ScanResult& r) {
+             TallyOf(r, 6) = {7, 0, 0};
+         },
+         "1<%2>%",
+         "1<Kills:>%1< 7>%1< 0>%"},
+        {"a template without placeholders gives plain copies",
+         {"1"},
+         NoCounts,
+         "<tr></tr>",
+         "<tr></tr><tr></tr><tr></tr>"},
+        {"an empty template gives empty rows", {"1", "2"}, NoCounts, "", ""},
+        {"a template holding <stats> carries it into every row",
+         {"1"},
+         NoCounts,
+         "<stats>%1",
+         "<stats>Weapon:<stats>Blaster<stats>Total Kills / Deaths / Suicides:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        ScanResult result = ResultWithTypes(c.types);
+        c.count(result);
+        EXPECT_EQ(RowsOf(BuildStatsBlock(result, c.sRowTemplate), result), c.expectedRows);
+    }
+}
+
+TEST(BuildStatsBlock, WalksOnlyTheEntriesOfItemsRead) {
+    // A column with an entry beyond the items read, as one kept ready for the next item.
+    ScanResult result = ResultWithTypes({"1", ""});
+    result.nItemCount = 1;
+    EXPECT_EQ(RowsOf(BuildStatsBlock(result, "[%1]"), result),
+              "[Weapon:][Blaster][Total Kills / Deaths / Suicides:]");
+}
+
+TEST(BuildStatsBlock, LeavesTheRepeatedTypeTextsMarked) {
+    ScanResult result = ResultWithTypes({"1", "3", "1", "", ""});
+    BuildStatsBlock(result, kCellTemplate);
+    EXPECT_EQ(result.type, (std::vector<std::string>{"1", "3", "61524", "", "61524"}));
+}
+
+struct MarkCase {
+    const char* sentence;
+    std::vector<std::string> types;
+    std::vector<std::string> marked;
+};
+
+TEST(MarkDuplicateTypes, KeepsFirstOccurrencesAndMarksEveryLaterOne) {
+    const MarkCase cases[] = {
+        {"an empty column stays empty", {}, {}},
+        {"the first entry is compared with nothing", {"7"}, {"7"}},
+        {"texts are compared as texts, without trimming or numbers",
+         {"5", "05", " 5", "5", "05"},
+         {"5", "05", " 5", "61524", "61524"}},
+        {"every later empty text is marked", {"", "1", "", ""}, {"", "1", "61524", "61524"}},
+        {"a 61524 of the log stays after an earlier mark",
+         {"2", "2", "61524", "61524"},
+         {"2", "61524", "61524", "61524"}},
+        {"case counts", {"abc", "ABC", "abc"}, {"abc", "ABC", "61524"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        std::vector<std::string> types = c.types;
+        MarkDuplicateTypes(types);
+        EXPECT_EQ(types, c.marked);
+    }
+}
+
+TEST(MarkDuplicateTypes, KeepsLongTextsThatShareTheirStart) {
+    // Texts past the small-string size live on the heap; their views must stay valid.
+    const std::string longText(100, 'x');
+    std::vector<std::string> types = {longText, longText + "y", longText, longText + "y"};
+    MarkDuplicateTypes(types);
+    EXPECT_EQ(types, (std::vector<std::string>{longText, longText + "y", "61524", "61524"}));
+}
+
+struct RowCase {
+    const char* sentence;
+    std::string block;
+    std::string_view sRowTemplate;
+    std::string_view label;
+    std::string_view t2, t3, t4;
+    std::string expected;
+};
+
+TEST(AppendStatsRow, FillsTheNewRowAndPlaceholdersFormedWithTheBlock) {
+    const RowCase cases[] = {
+        {"every placeholder of the row is filled", "<p>", "%1%2%3%4%2", "L", "a", "b", "c",
+         "<p>Labca"},
+        {"a % ending the block and a 4 beginning the row make a %4", "x%", "4%1", "L", "a", "b",
+         "c", "xcL"},
+        {"a %1 of the block is left alone", "%1", "%1", "L", "a", "b", "c", "%1L"},
+        {"a label holding a placeholder has it filled", "", "[%1]", "%3", "a", "b", "c", "[b]"},
+        {"a number placeholder left in the block is filled too", "%2", "%3", "L", "a", "b", "c",
+         "ab"},
+        {"an empty number text joins its neighbours into a new placeholder", "%%", "22", "L", "",
+         "x", "y", ""},
+        {"a number text beginning with 3 completes a % before it", "%", "%2", "L", "3", "c", "d",
+         "c"},
+        {"a number text holding its own placeholder is put in once", "", "%2%2", "L", "%2", "b",
+         "c", "%2%2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        std::string block = c.block;
+        AppendStatsRow(block, c.sRowTemplate, c.label, c.t2, c.t3, c.t4);
+        EXPECT_EQ(block, c.expected);
+    }
+}
+
+struct PageCase {
+    const char* sentence;
+    std::string_view page;
+    std::string_view block;
+    std::string expected;
+};
+
+TEST(InsertStatsBlock, PutsTheBlockAtEveryExactMarker) {
+    const PageCase cases[] = {
+        {"a page without the marker is left as it was", "<p>Hi</p>", "B", "<p>Hi</p>"},
+        {"one marker", "<p><stats></p>", "B", "<p>B</p>"},
+        {"two markers get the block twice", "<stats>-<stats>", "B", "B-B"},
+        {"the marker with a capital letter is not replaced", "<Stats>|<STATS>", "B",
+         "<Stats>|<STATS>"},
+        {"an empty page stays empty", "", "B", ""},
+        {"a block holding the marker is put in once per marker that was there", "a<stats>b<stats>c",
+         "[<stats>]", "a[<stats>]b[<stats>]c"},
+        {"a marker formed around a removed one is replaced as well", "<st<stats>ats>", "", ""},
+        {"a block beginning with the end of a marker completes one with the text before it",
+         "<stats<stats>", ">long block", ">long blocklong block"},
+        {"a block ending with the start of a marker completes one with the text behind it",
+         "<stats>tats>", "long block<s", "long blocklong block<s"},
+        {"a short block can complete a marker with the text on both sides", "<s<stats>ts>", "ta",
+         "ta"},
+        {"a long block that cannot complete a marker goes in once per marker", "<stats><stats>",
+         "<center>B</h4>", "<center>B</h4><center>B</h4>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        EXPECT_EQ(InsertStatsBlock(c.page, c.block), c.expected);
+    }
+}
+
+TEST(InsertStatsBlock, PutsABlockBuiltFromATemplateHoldingTheMarkerOncePerMarker) {
+    ScanResult result = ResultWithTypes({"1"});
+    const std::string block = BuildStatsBlock(result, "<stats>%1");
+    EXPECT_EQ(InsertStatsBlock("A<stats>B<stats>C", block), "A" + block + "B" + block + "C");
+}
+
+}  // namespace
+}  // namespace zrk

@@ -1,0 +1,235 @@
+// Compares the stats page with its plain step-by-step construction on many generated inputs.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "report/RowTemplate.h"
+#include "report/StatsBlock.h"
+#include "report/StatsBlockWriter.h"
+#include "tests/report/LiteralStatsPage.h"
+#include "tests/report/StatsTestSupport.h"
+#include "tests/support/TempFolder.h"
+#include "text/StringHelpers.h"
+
+namespace zrk {
+namespace {
+
+using testing::CaughtError;
+
+// Type texts: codes, near-codes that are unknown, the mark itself and the empty text.
+const std::vector<std::string> kTypePieces = {"1",  "3",   "5",  "05", " 5", "61524", "",  "99",
+                                              "34", "abc", "u1", "0",  "36", "98",    "2", "4"};
+// Template pieces: every placeholder, pieces that complete one across a join, and markup.
+const std::vector<std::string> kTemplatePieces = {"%1",   "%2",    "%3", "%4", "%",   "%%",
+                                                  "1",    "2",     "3",  "4",  "%20", "<stats>",
+                                                  "<td>", "</td>", "x",  " "};
+// Single characters, for texts dense in placeholders and their parts.
+const std::vector<std::string> kPlaceholderCharacters = {"%", "1", "2", "3", "4", "x"};
+const std::vector<std::string> kAliasPieces = {"Kestrel", "%1", "%2", "%3", "%",
+                                               "2",       "1",  " ",  "%20"};
+const std::vector<std::string> kPagePieces = {"<stats>", "<Stats>", "<p>", "stats>", "<", "a"};
+// Texts a caller may give AppendStatsRow: the system's own kinds, and kinds that form
+// placeholders of their own.
+const std::vector<std::string> kLabelPieces = {"Blaster", "Unknown Type", "%", "%1", "1", "2", "",
+                                               "%2"};
+const std::vector<std::string> kInertNumberTexts = {" 12", " 0", "-3", "Kills:", "Deaths:"};
+const std::vector<std::string> kFormingNumberTexts = {"", "%", "2", "3", "4", "%2", "%3x", "x%"};
+
+class Generator {
+public:
+    explicit Generator(unsigned seed) : m_random(seed) {}
+
+    int number(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(m_random); }
+
+    const std::string& pick(std::span<const std::string> pieces) {
+        return pieces[static_cast<std::size_t>(number(0, static_cast<int>(pieces.size()) - 1))];
+    }
+
+    std::string joined(std::span<const std::string> pieces, int most) {
+        std::string text;
+        for (int n = number(0, most); n > 0; --n) {
+            text += pick(pieces);
+        }
+        return text;
+    }
+
+    // Mostly small counts, now and then one near the 16-bit limit.
+    std::int16_t count16() {
+        return static_cast<std::int16_t>(chance(0.1) ? number(0, 32767) : number(0, 20));
+    }
+
+    WeaponTally tally16() { return {count16(), count16(), count16()}; }
+
+    ScanResult scanResult(int mostItems) {
+        ScanResult result = testing::ResultWithTypes({});
+        for (int n = number(0, mostItems); n > 0; --n) {
+            result.type.push_back(pick(kTypePieces));
+        }
+        result.nItemCount = static_cast<std::int16_t>(result.type.size());
+        for (auto& tally : result.ObjectiveTally) {
+            tally = count16();
+        }
+        for (std::size_t i = 0; i < kWeaponCount; ++i) {
+            result.weaponTallies[i] = tally16();
+        }
+        // Code 34 counts past the 16-bit range.
+        result.weaponTallies[WeaponIndex(34)] = {number(0, 100000), number(0, 100000),
+                                                 number(0, 100000)};
+        result.UnknownTally = tally16();
+        result.nTotalKills = count16();
+        result.nTotalDeaths = count16();
+        result.nTotalSuicides = count16();
+        return result;
+    }
+
+    std::string numberText() {
+        return chance(0.6) ? pick(kInertNumberTexts) : pick(kFormingNumberTexts);
+    }
+
+private:
+    std::mt19937 m_random;
+};
+
+std::string CaseName(unsigned seed, const std::string& sRowTemplate) {
+    return "seed " + std::to_string(seed) + ", template \"" + sRowTemplate + "\"";
+}
+
+TEST(StatsPageDifferential, MarksTheSameTypesAndBuildsTheSameBlockAsThePlainSteps) {
+    for (unsigned seed = 1; seed <= 3000; ++seed) {
+        Generator generate(seed);
+        const ScanResult result = generate.scanResult(40);
+        const std::string sRowTemplate = generate.joined(kTemplatePieces, 8);
+        SCOPED_TRACE(CaseName(seed, sRowTemplate));
+
+        ScanResult fast = result;
+        ScanResult literal = result;
+        const std::string block = BuildStatsBlock(fast, sRowTemplate);
+        ASSERT_EQ(block, testing::LiteralBuildStatsBlock(literal, sRowTemplate));
+        ASSERT_EQ(fast.type, literal.type);
+
+        const std::string page = generate.joined(kPagePieces, 6);
+        ASSERT_EQ(InsertStatsBlock(page, block), testing::PageWithBlockAtEachMarker(page, block))
+            << "page \"" << page << "\"";
+    }
+}
+
+TEST(StatsPageDifferential, BuildsTheSameBlockForALongLogOfDistinctTexts) {
+    Generator generate(7);
+    ScanResult result = generate.scanResult(0);
+    for (int i = 0; i < 600; ++i) {
+        result.type.push_back(generate.chance(0.5) ? "u" + std::to_string(i)
+                                                   : generate.pick(kTypePieces));
+    }
+    result.nItemCount = static_cast<std::int16_t>(result.type.size());
+    for (const std::string sRowTemplate :
+         {"<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>", "2%1%3%", "%20<stats>%4%"}) {
+        SCOPED_TRACE(sRowTemplate);
+        ScanResult literal = result;
+        ScanResult fast = result;
+        EXPECT_EQ(BuildStatsBlock(fast, sRowTemplate),
+                  testing::LiteralBuildStatsBlock(literal, sRowTemplate));
+    }
+}
+
+TEST(StatsPageDifferential, MarksLikeTheDoubleLoopOnLongColumns) {
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Generator generate(seed);
+        std::vector<std::string> types;
+        for (int n = generate.number(0, 400); n > 0; --n) {
+            types.push_back(generate.joined(kTypePieces, 2));
+        }
+        std::vector<std::string> literal = types;
+        MarkDuplicateTypes(types);
+        testing::LiteralMarkDuplicateTypes(literal);
+        ASSERT_EQ(types, literal);
+    }
+}
+
+// Blocks made of the parts of a marker, so that many of them complete markers with the page.
+const std::vector<std::string> kMarkerPieces = {"<stats>",  "<",      "<st", "stats", "s>",
+                                                ">",        "ats>",   "x",   "<stat", "tats>",
+                                                "<center>", "<stats", "ats"};
+
+TEST(StatsPageDifferential, InsertsAnyBlockAsTheReplacementDoes) {
+    for (unsigned seed = 1; seed <= 3000; ++seed) {
+        Generator generate(seed);
+        const std::string page = generate.joined(kMarkerPieces, 6);
+        const std::string block = generate.joined(kMarkerPieces, 4);
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", page \"" + page + "\", block \"" + block +
+                     "\"");
+        ASSERT_EQ(InsertStatsBlock(page, block), Replace(page, "<stats>", block, 1, -1, 0));
+    }
+}
+
+// Rows appended one call at a time, and by one writer that keeps track of the block across
+// all of them, both against the plain steps.
+TEST(StatsPageDifferential, AppendsRowsLikeThePlainStepsForAnyTexts) {
+    for (unsigned seed = 1; seed <= 3000; ++seed) {
+        Generator generate(seed);
+        const auto& pieces = seed % 2 == 0 ? kTemplatePieces : kPlaceholderCharacters;
+        std::string byCall = generate.joined(pieces, 4);
+        std::string byWriter = byCall;
+        std::string literal = byCall;
+        StatsBlockWriter writer(byWriter);
+        const std::string sRowTemplate = generate.joined(pieces, 6);
+        SCOPED_TRACE(CaseName(seed, sRowTemplate) + ", block \"" + byCall + "\"");
+        for (int row = generate.number(1, 10); row > 0; --row) {
+            const std::string label = generate.pick(kLabelPieces);
+            const std::string t2 = generate.numberText();
+            const std::string t3 = generate.numberText();
+            const std::string t4 = generate.numberText();
+            SCOPED_TRACE("label \"" + label + "\", texts \"" + t2 + "\", \"" + t3 + "\", \"" + t4 +
+                         "\"");
+            const std::string before = literal;
+            const auto literalError = CaughtError(
+                [&] { testing::LiteralAppendStatsRow(literal, sRowTemplate, label, t2, t3, t4); });
+            const auto callError =
+                CaughtError([&] { AppendStatsRow(byCall, sRowTemplate, label, t2, t3, t4); });
+            const auto writerError =
+                CaughtError([&] { writer.appendRow(sRowTemplate, label, t2, t3, t4); });
+            ASSERT_EQ(callError.has_value(), literalError.has_value());
+            ASSERT_EQ(writerError.has_value(), literalError.has_value());
+            if (literalError) {
+                // A replacement that grows without end fails the same way, block untouched.
+                EXPECT_EQ(callError->number(), literalError->number());
+                EXPECT_EQ(writerError->number(), literalError->number());
+                EXPECT_EQ(byCall, before);
+                EXPECT_EQ(byWriter, before);
+                break;
+            }
+            ASSERT_EQ(byCall, literal);
+            ASSERT_EQ(byWriter, literal);
+        }
+    }
+}
+
+TEST(StatsPageDifferential, BuildsTheSameSummaryRowAsThePlainSteps) {
+    testing::TempFolder folder;
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        Generator generate(seed);
+        const ScanResult result = generate.scanResult(0);
+        const std::string templateText = generate.joined(kTemplatePieces, 8);
+        const std::string alias = generate.joined(kAliasPieces, 3);
+        const std::string earlier = generate.chance(0.3) ? generate.joined(kTemplatePieces, 4) : "";
+        SCOPED_TRACE(CaseName(seed, templateText) + ", alias \"" + alias + "\"");
+
+        const std::string path = folder.write("row.html", templateText);
+        const std::string read = ReadTemplateText(path);
+        if (!templateText.starts_with(' ') && !templateText.ends_with(' ')) {
+            ASSERT_EQ(read, templateText) << "a one-line template is taken as written";
+        }
+        std::string sSummaryRow = earlier;
+        BuildSummaryRow(sSummaryRow, path, alias, result);
+        ASSERT_EQ(sSummaryRow, testing::LiteralSummaryRow(earlier, read, alias, result));
+        ASSERT_EQ(LoadRowTemplate(path), read);
+    }
+}
+
+}  // namespace
+}  // namespace zrk
