@@ -6,12 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "bench/KillLogGenerator.h"
+#include "bench/PlainRead.h"
 #include "scan/KillLogScan.h"
 
 namespace {
@@ -47,27 +47,6 @@ const BenchmarkLog& Log() {
     return log;
 }
 
-/// Reads the file once in blocks and counts its line ends: CR, CR LF and a lone LF each one.
-std::int64_t ReadAndCountLineEnds(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return -1;
-    }
-    char block[1 << 16];
-    std::int64_t lineEnds = 0;
-    bool afterCr = false;
-    std::size_t got = 0;
-    while ((got = std::fread(block, 1, sizeof block, file)) > 0) {
-        for (std::size_t i = 0; i < got; ++i) {
-            const char c = block[i];
-            lineEnds += (c == '\r') || (c == '\n' && !afterCr);
-            afterCr = c == '\r';
-        }
-    }
-    std::fclose(file);
-    return lineEnds;
-}
-
 void BM_ScanKillLog(benchmark::State& state) {
     const std::string path = Log().path();
     for (auto _ : state) {
@@ -82,7 +61,7 @@ BENCHMARK(BM_ScanKillLog)->Unit(benchmark::kMicrosecond);
 void BM_ReadAndCountLineEnds(benchmark::State& state) {
     const std::string path = Log().path();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadAndCountLineEnds(path));
+        benchmark::DoNotOptimize(zrk::bench::ReadAndCountLineEnds(path));
     }
     state.SetBytesProcessed(state.iterations() * Log().bytes());
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kLogItems));

@@ -11,7 +11,6 @@
 #include <stdlib.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,6 +21,7 @@
 
 #include "app/InMemoryWindow.h"
 #include "bench/KillLogGenerator.h"
+#include "bench/PlainRead.h"
 #include "scan/SearchCommand.h"
 
 namespace {
@@ -112,27 +112,6 @@ WorkingFolder& Folder() {
     return folder;
 }
 
-/// Opens the file, reads it once in blocks and counts its line ends: CR, CR LF and a lone LF
-/// each one, as the item input counts them.
-std::int64_t ReadAndCountLineEnds(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return -1;
-    }
-    char block[1 << 16];
-    std::int64_t lineEnds = 0;
-    bool afterCr = false;
-    std::size_t got = 0;
-    while ((got = std::fread(block, 1, sizeof block, file)) > 0) {
-        for (std::size_t i = 0; i < got; ++i) {
-            lineEnds += block[i] == '\r' || (block[i] == '\n' && !afterCr);
-            afterCr = block[i] == '\r';
-        }
-    }
-    std::fclose(file);
-    return lineEnds;
-}
-
 void BM_Search(benchmark::State& state, const LogKind& kind) {
     const std::int64_t items = state.range(0);
     const LogFile& log = Folder().log(kind, items);
@@ -167,7 +146,7 @@ void BM_ReadLog(benchmark::State& state, const LogKind& kind) {
     const std::int64_t items = state.range(0);
     const LogFile& log = Folder().log(kind, items);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadAndCountLineEnds(log.name));
+        benchmark::DoNotOptimize(zrk::bench::ReadAndCountLineEnds(log.name));
     }
     state.SetItemsProcessed(state.iterations() * items);
     state.SetBytesProcessed(state.iterations() * log.bytes);
