@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/FileSystemObject.h"
@@ -13,6 +14,9 @@
 namespace zrk {
 
 namespace {
+
+/// How error descriptions name the file.
+constexpr std::string_view kSettingsFileWhat = "the settings file";
 
 /// The fields the file keeps, in file order. The address and the password are never saved.
 constexpr std::array<TextField, 4> kSavedFields = {
@@ -31,7 +35,7 @@ void LoadSettings(ClientWindow& window) {
     }
     std::vector<std::string> items;
     try {
-        ItemReader reader = OpenItemReader(GetAbsolutePathName(name), name);
+        ItemReader reader = OpenItemReader(GetAbsolutePathName(name), kSettingsFileWhat);
         // A fixed count without end tests: a short file raises input past end of file here.
         for (std::size_t i = 0; i < kSavedFields.size(); ++i) {
             items.push_back(ReadItem(reader));
@@ -53,7 +57,7 @@ void SaveSettings(const ClientWindow& window) {
     for (const TextField field : kSavedFields) {
         items.push_back(window.text(field));
     }
-    WriteQuotedLine(name, items, name);
+    WriteQuotedLine(name, items, kSettingsFileWhat);
 }
 
 }  // namespace zrk
