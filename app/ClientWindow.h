@@ -23,7 +23,9 @@ public:
     virtual ~ClientWindow() = default;
 
     virtual std::string text(TextField field) const = 0;
-    virtual void setText(TextField field, const std::string& text) = 0;
+    /// Sets the text of `field`; taken by value so that a page of several megabytes can be
+    /// moved in rather than copied.
+    virtual void setText(TextField field, std::string text) = 0;
 
     virtual void setCaption(TotalLabel label, const std::string& caption) = 0;
 
@@ -31,7 +33,7 @@ public:
 
     /// The summary row: empty when the window is created, built by each search.
     virtual const std::string& sSummaryRow() const = 0;
-    virtual void setSummaryRow(const std::string& row) = 0;
+    virtual void setSummaryRow(std::string row) = 0;
 
     /// Shows a modal message box with an OK button; returns when the user has closed it.
     virtual void showMessage(const std::string& text, const std::string& title,

@@ -1,6 +1,8 @@
 // A main window held in memory: the window of the tests and of zrk-stats.
 #include "app/InMemoryWindow.h"
 
+#include <utility>
+
 #include "app/InitialContents.h"
 
 namespace zrk {
@@ -29,8 +31,8 @@ std::string InMemoryWindow::text(TextField field) const {
     return m_fields.at(field);
 }
 
-void InMemoryWindow::setText(TextField field, const std::string& text) {
-    m_fields.at(field) = text;
+void InMemoryWindow::setText(TextField field, std::string text) {
+    m_fields.at(field) = std::move(text);
 }
 
 void InMemoryWindow::setCaption(TotalLabel label, const std::string& caption) {

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ClientWindow.h"
@@ -25,11 +26,11 @@ public:
     InMemoryWindow();
 
     std::string text(TextField field) const override;
-    void setText(TextField field, const std::string& text) override;
+    void setText(TextField field, std::string text) override;
     void setCaption(TotalLabel label, const std::string& caption) override;
     void setEnabled(CommandButton button, bool enabled) override;
     const std::string& sSummaryRow() const override { return m_summaryRow; }
-    void setSummaryRow(const std::string& row) override { m_summaryRow = row; }
+    void setSummaryRow(std::string row) override { m_summaryRow = std::move(row); }
     void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
     void playSound(const std::string& path) override;
 

@@ -123,7 +123,8 @@ std::string InsertStatsBlock(std::string_view pageText, std::string_view sStatsH
         page.append(pageText.substr(copied, at - copied)).append(sStatsHtml);
         copied = at + kStatsMarker.size();
     }
-    return page.append(pageText.substr(copied));
+    page.append(pageText.substr(copied));
+    return page;
 }
 
 }  // namespace zrk

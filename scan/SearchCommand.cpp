@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/Settings.h"
 #include "report/RowTemplate.h"
@@ -45,10 +46,10 @@ void BuildWindowSummaryRow(ClientWindow& window, const ScanResult& result) {
         BuildSummaryRow(row, window.text(TextField::txthtml1), window.text(TextField::txtalias),
                         result);
     } catch (...) {
-        window.setSummaryRow(row);
+        window.setSummaryRow(std::move(row));
         throw;
     }
-    window.setSummaryRow(row);
+    window.setSummaryRow(std::move(row));
 }
 
 /// Everything of a search that can fail, in order, from the kill log to the final message.
