@@ -51,17 +51,32 @@ std::uint32_t TraitsOf(std::string_view text) {
     return traits;
 }
 
+/// The letter bits of every keyword: a text can only hold a keyword when it holds each of
+/// the keyword's letters, in either case.
+constexpr std::array<std::uint32_t, kObjectiveCount> kKeywordLetters = [] {
+    std::array<std::uint32_t, kObjectiveCount> letters{};
+    for (std::size_t i = 0; i < kObjectiveCount; ++i) {
+        for (const char c : kObjectiveKeywords[i]) {
+            letters[i] |= TraitsOf(c) & kLetterBits;
+        }
+    }
+    return letters;
+}();
+
 constexpr const char* kItemCountOverflow =
     "Overflow: the kill log has more than 32,767 items; start a new log or split this one.";
 
 /// Adds 1 to the tally of each keyword that `text` holds, in keyword order. `letters` are the
 /// letter bits of the text's traits.
 void CountObjectives(ScanResult& result, std::string_view text, std::uint32_t letters) {
+    // Most items are kill records of digits and "/" that hold no letter at all, and most of
+    // the others lack a letter of all keywords but one, so few texts are searched.
+    if (letters == 0) {
+        return;
+    }
     for (std::size_t i = 0; i < kObjectiveCount; ++i) {
         const std::string_view keyword = kObjectiveKeywords[i];
-        // A keyword can only occur where its first letter does; most items are kill records
-        // of digits and "/" that hold no letter at all, so they make no search.
-        if ((letters & TraitsOf(keyword[0])) == 0 ||
+        if ((letters & kKeywordLetters[i]) != kKeywordLetters[i] ||
             FindText(text, keyword, 0, kTextCompare) == std::string_view::npos) {
             continue;
         }

@@ -73,14 +73,40 @@ struct ScanResult {
         return ObjectiveTally[static_cast<std::size_t>(which)];
     }
     const WeaponTally& tallyOfCode(int code) const { return weaponTallies[WeaponIndex(code)]; }
+    /// Reserves room for `entries` entries in each record column.
+    void reserveColumns(std::size_t entries) {
+        me.reserve(entries);
+        victim.reserve(entries);
+        killer.reserve(entries);
+        type.reserve(entries);
+    }
     /// Makes each record column hold at least `entries` entries; new entries are empty texts.
     void growColumns(std::size_t entries) {
-        if (type.size() < entries) {
-            me.resize(entries);
-            victim.resize(entries);
-            killer.resize(entries);
-            type.resize(entries);
+        // Entries are added one by one: an item adds one, and this builds it in place.
+        while (type.size() < entries) {
+            me.emplace_back();
+            victim.emplace_back();
+            killer.emplace_back();
+            type.emplace_back();
         }
+    }
+    /// Puts the four fields of a kill record into entry `entry` of the record columns, with
+    /// empty entries before it where the columns are shorter. The next new entry is built
+    /// from the fields in place; an entry that is there already is overwritten.
+    void storeRecord(std::size_t entry, std::string_view meField, std::string_view victimField,
+                     std::string_view killerField, std::string_view typeField) {
+        growColumns(entry);
+        if (type.size() == entry) {
+            me.emplace_back(meField);
+            victim.emplace_back(victimField);
+            killer.emplace_back(killerField);
+            type.emplace_back(typeField);
+            return;
+        }
+        me[entry] = meField;
+        victim[entry] = victimField;
+        killer[entry] = killerField;
+        type[entry] = typeField;
     }
 };
 

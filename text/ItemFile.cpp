@@ -2,6 +2,9 @@
 #include "text/ItemFile.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "text/Error.h"
 #include "text/FileText.h"
@@ -10,7 +13,6 @@ namespace zrk {
 namespace {
 
 // The bytes that end an item that is not quoted: the comma and the two line-end characters.
-// A table lookup per byte keeps the scan of a long kill log cheap.
 constexpr std::array<bool, 256> kEndsItem = [] {
     std::array<bool, 256> table{};
     table[static_cast<unsigned char>(',')] = true;
@@ -18,6 +20,43 @@ constexpr std::array<bool, 256> kEndsItem = [] {
     table[static_cast<unsigned char>('\n')] = true;
     return table;
 }();
+
+// The text is searched for these bytes eight at a time, all eight compared at once, since a
+// long kill log is mostly item text between them.
+using Word = std::uint64_t;
+
+constexpr Word kLowSevenBits = 0x7F7F7F7F7F7F7F7FULL;
+
+constexpr Word EveryByte(char c) {
+    return 0x0101010101010101ULL * static_cast<unsigned char>(c);
+}
+
+// The high bit of each byte of `word` that is zero, and no other bit. Unlike the shorter
+// formula with a subtraction, no borrow marks a byte next to a zero byte.
+constexpr Word ZeroBytes(Word word) {
+    return ~(((word & kLowSevenBits) + kLowSevenBits) | word | kLowSevenBits);
+}
+
+// The high bit of each byte of `word` that is a comma, CR or LF.
+constexpr Word ItemEndBytes(Word word) {
+    return ZeroBytes(word ^ EveryByte(',')) | ZeroBytes(word ^ EveryByte('\r')) |
+           ZeroBytes(word ^ EveryByte('\n'));
+}
+
+Word LoadWord(const char* bytes) {
+    Word word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// The place, in text order, of the first byte of a loaded word that `marks` marks.
+std::size_t FirstMarkedByte(Word marks) {
+    if constexpr (std::endian::native == std::endian::little) {
+        return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+    } else {
+        return static_cast<std::size_t>(std::countl_zero(marks)) / 8;
+    }
+}
 
 bool IsBlank(char character) {
     return character == ' ' || character == '\t';
@@ -32,6 +71,12 @@ std::size_t SkipBlanks(std::string_view text, std::size_t position) {
 
 // Gives the position of the comma or line end at or after `position`, or the end of the text.
 std::size_t FindItemEnd(std::string_view text, std::size_t position) {
+    for (; text.size() - position >= sizeof(Word); position += sizeof(Word)) {
+        const Word marks = ItemEndBytes(LoadWord(text.data() + position));
+        if (marks != 0) {
+            return position + FirstMarkedByte(marks);
+        }
+    }
     while (position < text.size() && !kEndsItem[static_cast<unsigned char>(text[position])]) {
         ++position;
     }
@@ -121,6 +166,11 @@ std::string_view ReadItemView(ItemReader& reader) {
     }
     reader.m_item.append(rest);
     return reader.m_item;
+}
+
+std::size_t ItemsLeftAtMost(const ItemReader& reader) {
+    // Each item takes at least one byte: its delimiter, or for the last one what is left.
+    return AtEnd(reader) ? 0 : reader.m_text.size() - reader.m_position;
 }
 
 std::string ReadItem(ItemReader& reader) {

@@ -27,6 +27,7 @@ public:
 private:
     friend bool AtEnd(const ItemReader& reader);
     friend std::string_view ReadItemView(ItemReader& reader);
+    friend std::size_t ItemsLeftAtMost(const ItemReader& reader);
     friend void CloseItemReader(ItemReader& reader);
 
     std::string m_path;
@@ -53,6 +54,10 @@ std::string ReadItem(ItemReader& reader);
 /// The same as ReadItem, as a view that stays valid until the next read from `reader`; a
 /// long kill log is read this way without an allocation per item.
 std::string_view ReadItemView(ItemReader& reader);
+
+/// A number that the items still to be read cannot pass, so that a reader can make room for
+/// all of them before it reads.
+std::size_t ItemsLeftAtMost(const ItemReader& reader);
 
 /// Ends reading; the reader gives no more items.
 void CloseItemReader(ItemReader& reader);
