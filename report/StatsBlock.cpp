@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "report/CompiledRowTemplate.h"
 #include "report/StatsBlockTexts.h"
 #include "report/StatsBlockWriter.h"
 #include "text/NumberText.h"
@@ -18,11 +19,32 @@ constexpr std::string_view kTotalsLabel = "Total Kills / Deaths / Suicides:";
 // The widest text a number placeholder takes: a padded 32-bit counter, or a header word.
 constexpr std::size_t kWidestNumberText = 11;
 
-void AppendTallyRow(StatsBlockWriter& writer, std::string_view sRowTemplate, std::string_view label,
-                    const WeaponTally& tally) {
-    writer.appendRow(sRowTemplate, label, PaddedIntText(tally.nKills), PaddedIntText(tally.nDeaths),
-                     PaddedIntText(tally.nSuicides));
-}
+// The three counters of a tally as the rows show them.
+struct TallyTexts {
+    explicit TallyTexts(const WeaponTally& tally)
+        : kills(PaddedIntText(tally.nKills)),
+          deaths(PaddedIntText(tally.nDeaths)),
+          suicides(PaddedIntText(tally.nSuicides)) {}
+
+    std::string kills;
+    std::string deaths;
+    std::string suicides;
+};
+
+// A row of a tally's three counters under `label`.
+class TallyRow {
+public:
+    TallyRow(const CompiledRowTemplate& row, std::string_view label, const WeaponTally& tally)
+        : m_texts(tally), m_row(row, label, m_texts.kills, m_texts.deaths, m_texts.suicides) {}
+    TallyRow(const TallyRow&) = delete;
+    TallyRow& operator=(const TallyRow&) = delete;
+
+    const StatsRow& row() const { return m_row; }
+
+private:
+    TallyTexts m_texts;  // before m_row, which views its texts
+    StatsRow m_row;
+};
 
 // The entries of the type column that stand for items of the log.
 std::size_t LoggedEntryCount(const ScanResult& result) {
@@ -42,31 +64,114 @@ std::size_t WidestLabel() {
 // The most bytes one row can add: every placeholder of the template at its widest fill, and
 // one more number placeholder formed across the join. Reserving it up front lets the block
 // grow without a copy; room never written costs no memory.
-std::size_t WidestRow(std::string_view sRowTemplate) {
-    std::size_t labels = 0;
-    std::size_t numbers = 1;
-    for (std::size_t at = sRowTemplate.find('%'); at != std::string_view::npos;
-         at = sRowTemplate.find('%', at + 1)) {
-        labels += at + 1 < sRowTemplate.size() && sRowTemplate[at + 1] == '1';
-        numbers += HoldsNumberPlaceholder(sRowTemplate.substr(at, 2));
-    }
-    return sRowTemplate.size() + labels * WidestLabel() + numbers * kWidestNumberText;
+std::size_t WidestRow(const CompiledRowTemplate& row) {
+    return row.text().size() + row.labelSlots() * WidestLabel() +
+           (row.numberSlots() + 1) * kWidestNumberText;
 }
 
-// Whether `block` put in for a marker can never complete another marker with the page text
-// around it: it is at least as long as a marker, does not begin with the end of one and does not
-// end with the start of one.
-bool IsSealedAgainstMarkers(std::string_view block) {
-    if (block.size() < kStatsMarker.size()) {
-        return false;
-    }
+// Whether `text` can follow page text without completing a marker with it: it does not begin
+// with the end of one.
+constexpr bool OpensAgainstMarkers(std::string_view text) {
     for (std::size_t cut = 1; cut < kStatsMarker.size(); ++cut) {
-        if (block.starts_with(kStatsMarker.substr(cut)) ||
-            block.ends_with(kStatsMarker.substr(0, cut))) {
+        if (text.starts_with(kStatsMarker.substr(cut))) {
             return false;
         }
     }
     return true;
+}
+
+// Whether page text can follow `text` without completing a marker with it: it does not end with
+// the start of one.
+constexpr bool ClosesAgainstMarkers(std::string_view text) {
+    for (std::size_t cut = 1; cut < kStatsMarker.size(); ++cut) {
+        if (text.ends_with(kStatsMarker.substr(0, cut))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether `block` put in for a marker can never complete another marker with the page text
+// around it: it is at least as long as a marker and neither opens nor closes with a part of one.
+bool IsSealedAgainstMarkers(std::string_view block) {
+    return block.size() >= kStatsMarker.size() && OpensAgainstMarkers(block) &&
+           ClosesAgainstMarkers(block);
+}
+
+// Every block opens with the objective totals and closes with the footer, each at least as long
+// as a part of a marker, so every block is sealed and its page can be cut at its markers.
+static_assert(kObjectiveTotalsOpening.size() >= kStatsMarker.size() - 1 &&
+              OpensAgainstMarkers(kObjectiveTotalsOpening));
+static_assert(kStatsFooter.size() >= kStatsMarker.size() - 1 && ClosesAgainstMarkers(kStatsFooter));
+
+// Appends the statistics block of `result` to `out`, marking the repeated type texts first.
+// Reserves room for the block and `roomAfter` more bytes, so that neither the block nor that
+// much text behind it moves the buffer: room never written costs no memory.
+void AppendStatsBlock(std::string& out, ScanResult& result, std::string_view sRowTemplate,
+                      std::size_t roomAfter) {
+    MarkDuplicateTypes(result.type);
+    const std::size_t entries = LoggedEntryCount(result);
+    const auto typeRows = static_cast<std::size_t>(
+        std::count_if(result.type.begin(), result.type.begin() + entries,
+                      [](const std::string& text) { return text != kDuplicateMark; }));
+
+    const CompiledRowTemplate row(sRowTemplate);
+    const std::string objectives = ObjectiveTotalsText(result);
+    out.reserve(out.size() + objectives.size() + (typeRows + 2) * WidestRow(row) +
+                kStatsFooter.size() + roomAfter);
+    const std::size_t blockBegin = out.size();
+    out += objectives;
+    StatsBlockWriter writer(out, blockBegin);
+    writer.appendRow(StatsRow(row, kHeaderLabel, "Kills:", "Deaths:", "Suicides:"));
+    // Every unknown text gets the same row, of the shared counters: filled once, copied often.
+    const TallyRow unknownRow(row, kUnknownTypeName, result.UnknownTally);
+    for (std::size_t position = 0; position < entries; ++position) {
+        const std::string& type = result.type[position];
+        if (const auto index = FindWeapon(type)) {
+            writer.appendRow(
+                TallyRow(row, WeaponTable()[*index].name, result.weaponTallies[*index]).row());
+        } else if (type != kDuplicateMark) {
+            writer.appendRow(unknownRow.row());
+        }
+    }
+    writer.appendRow(TallyRow(row, kTotalsLabel,
+                              {result.nTotalKills, result.nTotalDeaths, result.nTotalSuicides})
+                         .row());
+    // The footer comes after the last replacement, so its text is never searched.
+    out += kStatsFooter;
+}
+
+// The positions of the markers that stand in the page text, left to right.
+std::vector<std::size_t> MarkerPositions(std::string_view pageText) {
+    std::vector<std::size_t> markers;
+    for (std::size_t at = pageText.find(kStatsMarker); at != std::string_view::npos;
+         at = pageText.find(kStatsMarker, at + kStatsMarker.size())) {
+        markers.push_back(at);
+    }
+    return markers;
+}
+
+// The bytes of the page text that are not markers, from the first marker on.
+std::size_t TextFromFirstMarker(std::string_view pageText,
+                                const std::vector<std::size_t>& markers) {
+    return pageText.size() - markers.front() - markers.size() * kStatsMarker.size();
+}
+
+// Completes a page cut at its markers. `page` holds the page text up to its first marker and,
+// from `blockBegin` on, the sealed block put in there; each later marker gets a copy of it.
+void AppendRestOfPage(std::string& page, std::size_t blockBegin, std::string_view pageText,
+                      const std::vector<std::size_t>& markers) {
+    const std::size_t blockSize = page.size() - blockBegin;
+    page.reserve(page.size() + TextFromFirstMarker(pageText, markers) +
+                 (markers.size() - 1) * blockSize);
+    std::size_t copied = markers.front() + kStatsMarker.size();
+    for (std::size_t i = 1; i < markers.size(); ++i) {
+        page.append(pageText.substr(copied, markers[i] - copied));
+        // The room is reserved, so the copy of the block comes from where it stands.
+        page.append(page, blockBegin, blockSize);
+        copied = markers[i] + kStatsMarker.size();
+    }
+    page.append(pageText.substr(copied));
 }
 
 }  // namespace
@@ -77,29 +182,8 @@ void AppendStatsRow(std::string& block, std::string_view sRowTemplate, std::stri
 }
 
 std::string BuildStatsBlock(ScanResult& result, std::string_view sRowTemplate) {
-    MarkDuplicateTypes(result.type);
-    const std::size_t entries = LoggedEntryCount(result);
-    const auto typeRows = static_cast<std::size_t>(
-        std::count_if(result.type.begin(), result.type.begin() + entries,
-                      [](const std::string& text) { return text != kDuplicateMark; }));
-
-    std::string block = ObjectiveTotalsText(result);
-    block.reserve(block.size() + (typeRows + 2) * WidestRow(sRowTemplate) + kStatsFooter.size());
-    StatsBlockWriter writer(block);
-    writer.appendRow(sRowTemplate, kHeaderLabel, "Kills:", "Deaths:", "Suicides:");
-    for (std::size_t position = 0; position < entries; ++position) {
-        const std::string& type = result.type[position];
-        if (const auto index = FindWeapon(type)) {
-            AppendTallyRow(writer, sRowTemplate, WeaponTable()[*index].name,
-                           result.weaponTallies[*index]);
-        } else if (type != kDuplicateMark) {
-            AppendTallyRow(writer, sRowTemplate, kUnknownTypeName, result.UnknownTally);
-        }
-    }
-    writer.appendRow(sRowTemplate, kTotalsLabel, PaddedIntText(result.nTotalKills),
-                     PaddedIntText(result.nTotalDeaths), PaddedIntText(result.nTotalSuicides));
-    // The footer comes after the last replacement, so its text is never searched.
-    block += kStatsFooter;
+    std::string block;
+    AppendStatsBlock(block, result, sRowTemplate, 0);
     return block;
 }
 
@@ -111,19 +195,29 @@ std::string InsertStatsBlock(std::string_view pageText, std::string_view sStatsH
     if (!IsSealedAgainstMarkers(sStatsHtml)) {
         return Replace(pageText, kStatsMarker, sStatsHtml);
     }
-    std::vector<std::size_t> markers;
-    for (std::size_t at = pageText.find(kStatsMarker); at != std::string_view::npos;
-         at = pageText.find(kStatsMarker, at + kStatsMarker.size())) {
-        markers.push_back(at);
+    const std::vector<std::size_t> markers = MarkerPositions(pageText);
+    if (markers.empty()) {
+        return std::string(pageText);
     }
     std::string page;
     page.reserve(pageText.size() + markers.size() * (sStatsHtml.size() - kStatsMarker.size()));
-    std::size_t copied = 0;
-    for (const std::size_t at : markers) {
-        page.append(pageText.substr(copied, at - copied)).append(sStatsHtml);
-        copied = at + kStatsMarker.size();
+    page.append(pageText.substr(0, markers.front())).append(sStatsHtml);
+    AppendRestOfPage(page, markers.front(), pageText, markers);
+    return page;
+}
+
+// Every block is sealed, so the page is the page text cut at its markers with the block in each
+// cut; the first copy of the block is built where it goes.
+std::string BuildStatsPage(ScanResult& result, std::string_view sRowTemplate,
+                           std::string_view pageText) {
+    const std::vector<std::size_t> markers = MarkerPositions(pageText);
+    if (markers.empty()) {
+        MarkDuplicateTypes(result.type);
+        return std::string(pageText);
     }
-    page.append(pageText.substr(copied));
+    std::string page(pageText.substr(0, markers.front()));
+    AppendStatsBlock(page, result, sRowTemplate, TextFromFirstMarker(pageText, markers));
+    AppendRestOfPage(page, markers.front(), pageText, markers);
     return page;
 }
 

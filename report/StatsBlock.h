@@ -33,4 +33,11 @@ std::string BuildStatsBlock(ScanResult& result, std::string_view sRowTemplate);
 /// The page text with every "<stats>" (exact, case included) replaced by `sStatsHtml`.
 std::string InsertStatsBlock(std::string_view pageText, std::string_view sStatsHtml);
 
+/// The page text with the statistics block of `result` in place of every "<stats>": the text
+/// of InsertStatsBlock(pageText, BuildStatsBlock(result, sRowTemplate)), built in one buffer
+/// rather than a block and then a page, both of which can run to megabytes. Marks the repeated
+/// entries of `result.type` on the way.
+std::string BuildStatsPage(ScanResult& result, std::string_view sRowTemplate,
+                           std::string_view pageText);
+
 }  // namespace zrk

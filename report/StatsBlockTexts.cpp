@@ -17,7 +17,7 @@ struct ObjectiveCaption {
 // The page shows the objectives in an order and with words of its own, not in the order their
 // keywords are tested. "Flap Captures" is the caption players know and stays as it is.
 constexpr std::array<ObjectiveCaption, kObjectiveCount> kObjectiveCaptions = {{
-    {"<center>Total Number of Flap Captures: ", Objective::FlagCap},
+    {"Total Number of Flap Captures: ", Objective::FlagCap},
     {"<br>Total Number of Flag Carrier Kills: ", Objective::FlagCarKill},
     {"<br>Total Number of Flag Returns: ", Objective::FlagRet},
     {"<br>Total Number of Flag Defenses: ", Objective::FlagDef},
@@ -35,7 +35,7 @@ constexpr std::array<ObjectiveCaption, kObjectiveCount> kObjectiveCaptions = {{
 }  // namespace
 
 std::string ObjectiveTotalsText(const ScanResult& result) {
-    std::string text;
+    std::string text(kObjectiveTotalsOpening);
     for (const auto& [caption, objective] : kObjectiveCaptions) {
         text += caption;
         text += IntText(result.objective(objective));

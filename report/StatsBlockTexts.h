@@ -8,6 +8,9 @@
 
 namespace zrk {
 
+/// The opening of every block, in front of the first objective total.
+inline constexpr std::string_view kObjectiveTotalsOpening = "<center>";
+
 /// The closing credits of every block, appended after the totals row and never filled.
 inline constexpr std::string_view kStatsFooter =
     "<br><h4><center>Page Created By -ZRK- Vodi Vudir<br>-ZRK- Vodi Vudir Program Created by "

@@ -1,7 +1,7 @@
 // A statistics block under construction, appended row by row in time linear in its length.
 #include "report/StatsBlockWriter.h"
 
-#include <utility>
+#include <cstddef>
 
 #include "text/StringHelpers.h"
 
@@ -43,64 +43,68 @@ bool HoldsNumberPlaceholder(std::string_view text) {
     return false;
 }
 
-StatsBlockWriter::StatsBlockWriter(std::string& block)
-    : m_block(block), m_holdsNumberPlaceholder(HoldsNumberPlaceholder(block)) {}
+// With inert texts no replacement forms or breaks another placeholder, so the replacements in
+// turn come to one pass that replaces each placeholder where it stands. A label that is not
+// inert is put in first, as the template's own replacement does; filling "%1" with itself then
+// leaves the "%1" that the label brings in as they are.
+StatsRow::StatsRow(const CompiledRowTemplate& sRowTemplate, std::string_view label,
+                   std::string_view t2, std::string_view t3, std::string_view t4)
+    : m_template(sRowTemplate.text()),
+      m_fills{label, t2, t3, t4},
+      m_inertNumbers(IsInertNumberText(t2) && IsInertNumberText(t3) && IsInertNumberText(t4)) {
+    if (!m_inertNumbers) {
+        return;
+    }
+    if (IsInertLabel(label)) {
+        sRowTemplate.appendFilled(m_filled, m_fills);
+        m_leadingNumberDigit = sRowTemplate.leadingNumberDigit();
+    } else {
+        const CompiledRowTemplate labelled(Replace(sRowTemplate.text(), "%1", label));
+        labelled.appendFilled(m_filled, {"%1", t2, t3, t4});
+        m_leadingNumberDigit = labelled.leadingNumberDigit();
+    }
+}
 
-void StatsBlockWriter::appendRow(std::string_view sRowTemplate, std::string_view label,
-                                 std::string_view t2, std::string_view t3, std::string_view t4) {
-    if (!m_holdsNumberPlaceholder && IsInertNumberText(t2) && IsInertNumberText(t3) &&
-        IsInertNumberText(t4)) {
-        if (IsInertLabel(label)) {
-            appendFilled(sRowTemplate, label, t2, t3, t4);
+StatsBlockWriter::StatsBlockWriter(std::string& text, std::size_t blockBegin)
+    : m_text(text),
+      m_blockBegin(blockBegin),
+      m_holdsNumberPlaceholder(HoldsNumberPlaceholder(block())) {}
+
+std::string_view StatsBlockWriter::block() const {
+    return std::string_view(m_text).substr(m_blockBegin);
+}
+
+// A number placeholder can also form where the block ends in "%" and the row begins with its
+// digit; it takes the row's number. A "%1" formed there stays, as "%1" is filled in the row
+// alone.
+void StatsBlockWriter::appendRow(const StatsRow& row) {
+    if (!m_holdsNumberPlaceholder && row.m_inertNumbers) {
+        const char digit = row.m_leadingNumberDigit;
+        if (digit != '\0' && m_text.size() > m_blockBegin && m_text.back() == '%') {
+            const std::string_view fill = row.m_fills[static_cast<std::size_t>(digit - '1')];
+            // Room first, so that a failure leaves the "%" in place.
+            m_text.reserve(m_text.size() + fill.size() + row.m_filled.size());
+            m_text.pop_back();
+            m_text.append(fill).append(row.m_filled, 1);
         } else {
-            appendFilled(Replace(sRowTemplate, "%1", label), std::nullopt, t2, t3, t4);
+            m_text.append(row.m_filled);
         }
         return;
     }
     // Texts that may form placeholders of their own can reach any part of the block.
-    std::string filled = Replace(m_block + Replace(sRowTemplate, "%1", label), "%2", t2);
+    const auto& [label, t2, t3, t4] = row.m_fills;
+    std::string filled =
+        Replace(std::string(block()) + Replace(row.m_template, "%1", label), "%2", t2);
     filled = Replace(filled, "%3", t3);
     filled = Replace(filled, "%4", t4);
-    m_block = std::move(filled);
-    m_holdsNumberPlaceholder = HoldsNumberPlaceholder(m_block);
+    m_text.replace(m_blockBegin, std::string::npos, filled);
+    m_holdsNumberPlaceholder = HoldsNumberPlaceholder(block());
 }
 
-// With inert texts no replacement forms or breaks another placeholder, so the replacements in
-// turn come to one pass that replaces each placeholder where it stands. The pass covers the
-// row and the last character of the block, where a number placeholder may form across the
-// join; a "%1" formed there stays, as "%1" is filled in the row alone.
-void StatsBlockWriter::appendFilled(std::string_view row, std::optional<std::string_view> label,
-                                    std::string_view t2, std::string_view t3, std::string_view t4) {
-    const auto fillOf = [&](char digit) -> std::optional<std::string_view> {
-        switch (digit) {
-            case '1':
-                return label;
-            case '2':
-                return t2;
-            case '3':
-                return t3;
-            case '4':
-                return t4;
-            default:
-                return std::nullopt;
-        }
-    };
-    std::size_t done = 0;
-    if (!m_block.empty() && m_block.back() == '%' && !row.empty() &&
-        IsNumberPlaceholderDigit(row.front())) {
-        m_block.pop_back();
-        m_block += *fillOf(row.front());
-        done = 1;
-    }
-    for (std::size_t at = row.find('%', done); at != std::string_view::npos && at + 1 < row.size();
-         at = row.find('%', at + 1)) {
-        if (const auto fill = fillOf(row[at + 1])) {
-            m_block.append(row.substr(done, at - done));
-            m_block += *fill;
-            done = at + 2;
-        }
-    }
-    m_block.append(row.substr(done));
+void StatsBlockWriter::appendRow(std::string_view sRowTemplate, std::string_view label,
+                                 std::string_view t2, std::string_view t3, std::string_view t4) {
+    const CompiledRowTemplate compiled(sRowTemplate);
+    appendRow(StatsRow(compiled, label, t2, t3, t4));
 }
 
 }  // namespace zrk

@@ -68,9 +68,10 @@ void RunSearch(ClientWindow& window, const SearchOptions& options) {
         SaveSettings(window);
     }
 
-    const std::string sStatsHtml = BuildStatsBlock(result, sRowTemplate);
+    // The block goes into the page as it is built: one buffer of the page's size, moved into
+    // the window.
     window.setText(TextField::txthtmlinfo,
-                   InsertStatsBlock(window.text(TextField::txthtmlinfo), sStatsHtml));
+                   BuildStatsPage(result, sRowTemplate, window.text(TextField::txthtmlinfo)));
 
     window.setEnabled(CommandButton::cmdsearch, false);
     window.showMessage("Search Completed!", "Search Complete", MessageIcon::None);

@@ -131,6 +131,10 @@ TEST(SearchCommandTest, TheBlockReplacesEveryExactMarkerAndTheFileKeepsTheMarker
         {"two markers get the block twice and a capitalised marker stays",
          "A<stats>B<Stats>C<stats>\r\n", "A" + block + "B<Stats>C" + block + "\r\n"},
         {"a page that is only the marker becomes the block", "<stats>", block},
+        {"placeholders of the page text around the marker are left as they are", "%2<stats>%3 %1 %",
+         "%2" + block + "%3 %1 %"},
+        {"a page ending in % before the marker keeps it before the block", "50%<stats>2",
+         "50%" + block + "2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scenario);

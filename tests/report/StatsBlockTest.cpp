@@ -325,5 +325,42 @@ TEST(InsertStatsBlock, PutsABlockBuiltFromATemplateHoldingTheMarkerOncePerMarker
     EXPECT_EQ(InsertStatsBlock("A<stats>B<stats>C", block), "A" + block + "B" + block + "C");
 }
 
+struct StatsPageCase {
+    const char* sentence;
+    std::string_view page;
+    std::string_view sRowTemplate;
+    std::string_view expected;  ///< with "@" standing for the block
+};
+
+TEST(BuildStatsPage, PutsTheBlockItBuildsAtEveryExactMarkerAndNowhereElse) {
+    const StatsPageCase cases[] = {
+        {"a page without the marker is left as it was", "<p>Hi</p>", kCellTemplate, "<p>Hi</p>"},
+        {"one marker", "<p><stats></p>", kCellTemplate, "<p>@</p>"},
+        {"two markers get the block twice", "<stats>-<stats>", kCellTemplate, "@-@"},
+        {"the marker with a capital letter stays", "<Stats><stats>", kCellTemplate, "<Stats>@"},
+        {"a page that is only the marker becomes the block", "<stats>", kCellTemplate, "@"},
+        {"placeholders of the page text are not filled", "%2%<stats>%3%1", kCellTemplate,
+         "%2%@%3%1"},
+        {"a page ending in % before a template beginning with 2 forms nothing", "%<stats>", "2%1%",
+         "%@"},
+        {"the block completes no marker with the text around it", "<st<stats>ats>", kCellTemplate,
+         "<st@ats>"},
+        {"a block holding the marker goes in once per marker that was there", "A<stats>B<stats>C",
+         "<stats>%1", "A@B@C"},
+    };
+    for (const StatsPageCase& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        ScanResult forBlock = ResultWithTypes({"1", "abc", "1"});
+        ScanResult forPage = forBlock;
+        const std::string block = BuildStatsBlock(forBlock, c.sRowTemplate);
+        std::string expected;
+        for (const char byte : c.expected) {
+            expected += byte == '@' ? block : std::string(1, byte);
+        }
+        EXPECT_EQ(BuildStatsPage(forPage, c.sRowTemplate, c.page), expected);
+        EXPECT_EQ(forPage.type, (std::vector<std::string>{"1", "abc", "61524"}));
+    }
+}
+
 }  // namespace
 }  // namespace zrk

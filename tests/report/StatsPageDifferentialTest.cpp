@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "report/CompiledRowTemplate.h"
 #include "report/RowTemplate.h"
 #include "report/StatsBlock.h"
 #include "report/StatsBlockWriter.h"
@@ -31,7 +32,9 @@ const std::vector<std::string> kTemplatePieces = {"%1",   "%2",    "%3", "%4", "
 const std::vector<std::string> kPlaceholderCharacters = {"%", "1", "2", "3", "4", "x"};
 const std::vector<std::string> kAliasPieces = {"Kestrel", "%1", "%2", "%3", "%",
                                                "2",       "1",  " ",  "%20"};
-const std::vector<std::string> kPagePieces = {"<stats>", "<Stats>", "<p>", "stats>", "<", "a"};
+// Page pieces: markers and their parts, and placeholders that the page keeps as they are.
+const std::vector<std::string> kPagePieces = {"<stats>", "<Stats>", "<p>", "stats>", "<",
+                                              "a",       "%",       "%2",  "2",      "%1"};
 // Texts a caller may give AppendStatsRow: the system's own kinds, and kinds that form
 // placeholders of their own.
 const std::vector<std::string> kLabelPieces = {"Blaster", "Unknown Type", "%", "%1", "1", "2", "",
@@ -113,8 +116,14 @@ TEST(StatsPageDifferential, MarksTheSameTypesAndBuildsTheSameBlockAsThePlainStep
         ASSERT_EQ(fast.type, literal.type);
 
         const std::string page = generate.joined(kPagePieces, 6);
-        ASSERT_EQ(InsertStatsBlock(page, block), testing::PageWithBlockAtEachMarker(page, block))
-            << "page \"" << page << "\"";
+        SCOPED_TRACE("page \"" + page + "\"");
+        const std::string literalPage = Replace(page, "<stats>", block, 1, -1, kBinaryCompare);
+        ASSERT_EQ(InsertStatsBlock(page, block), testing::PageWithBlockAtEachMarker(page, block));
+        ASSERT_EQ(InsertStatsBlock(page, block), literalPage);
+
+        ScanResult forPage = result;
+        ASSERT_EQ(BuildStatsPage(forPage, sRowTemplate, page), literalPage);
+        ASSERT_EQ(forPage.type, literal.type);
     }
 }
 
@@ -122,7 +131,7 @@ TEST(StatsPageDifferential, BuildsTheSameBlockForALongLogOfDistinctTexts) {
     Generator generate(7);
     ScanResult result = generate.scanResult(0);
     for (int i = 0; i < 600; ++i) {
-        result.type.push_back(generate.chance(0.5) ? "u" + std::to_string(i)
+        result.type.push_back(generate.chance(0.5) ? std::string("u").append(std::to_string(i))
                                                    : generate.pick(kTypePieces));
     }
     result.nItemCount = static_cast<std::int16_t>(result.type.size());
@@ -131,8 +140,11 @@ TEST(StatsPageDifferential, BuildsTheSameBlockForALongLogOfDistinctTexts) {
         SCOPED_TRACE(sRowTemplate);
         ScanResult literal = result;
         ScanResult fast = result;
-        EXPECT_EQ(BuildStatsBlock(fast, sRowTemplate),
-                  testing::LiteralBuildStatsBlock(literal, sRowTemplate));
+        ScanResult forPage = result;
+        const std::string block = testing::LiteralBuildStatsBlock(literal, sRowTemplate);
+        EXPECT_EQ(BuildStatsBlock(fast, sRowTemplate), block);
+        EXPECT_EQ(BuildStatsPage(forPage, sRowTemplate, "<p><stats></p>%<stats>"),
+                  "<p>" + block + "</p>%" + block);
     }
 }
 
@@ -205,6 +217,54 @@ TEST(StatsPageDifferential, AppendsRowsLikeThePlainStepsForAnyTexts) {
             }
             ASSERT_EQ(byCall, literal);
             ASSERT_EQ(byWriter, literal);
+        }
+    }
+}
+
+// Rows prepared once from one compiled template and appended again and again, as the block's
+// rows of unknown types are, into a block that stands behind text of its own.
+TEST(StatsPageDifferential, AppendsPreparedRowsAgainAndAgainLikeThePlainSteps) {
+    struct RowTexts {
+        std::string label, t2, t3, t4;
+    };
+    for (unsigned seed = 1; seed <= 3000; ++seed) {
+        Generator generate(seed);
+        const auto& pieces = seed % 2 == 0 ? kTemplatePieces : kPlaceholderCharacters;
+        const std::string before = generate.joined(pieces, 3);
+        std::string literal = generate.joined(pieces, 3);
+        std::string text = before + literal;
+        const std::string sRowTemplate = generate.joined(pieces, 6);
+        const CompiledRowTemplate compiled(sRowTemplate);
+        std::vector<RowTexts> texts;
+        for (int n = generate.number(1, 3); n > 0; --n) {
+            texts.push_back({generate.pick(kLabelPieces), generate.numberText(),
+                             generate.numberText(), generate.numberText()});
+        }
+        std::vector<StatsRow> rows;
+        for (const RowTexts& t : texts) {
+            rows.emplace_back(compiled, t.label, t.t2, t.t3, t.t4);
+        }
+        SCOPED_TRACE(CaseName(seed, sRowTemplate) + ", text \"" + text + "\" from byte " +
+                     std::to_string(before.size()));
+        StatsBlockWriter writer(text, before.size());
+        for (int row = generate.number(1, 12); row > 0; --row) {
+            const std::size_t pick =
+                static_cast<std::size_t>(generate.number(0, static_cast<int>(rows.size()) - 1));
+            const RowTexts& t = texts[pick];
+            SCOPED_TRACE("label \"" + t.label + "\", texts \"" + t.t2 + "\", \"" + t.t3 + "\", \"" +
+                         t.t4 + "\"");
+            const std::string previous = text;
+            const auto literalError = CaughtError([&] {
+                testing::LiteralAppendStatsRow(literal, sRowTemplate, t.label, t.t2, t.t3, t.t4);
+            });
+            const auto writerError = CaughtError([&] { writer.appendRow(rows[pick]); });
+            ASSERT_EQ(writerError.has_value(), literalError.has_value());
+            if (literalError) {
+                EXPECT_EQ(writerError->number(), literalError->number());
+                EXPECT_EQ(text, previous);
+                break;
+            }
+            ASSERT_EQ(text, before + literal);
         }
     }
 }
