@@ -1,4 +1,8 @@
 // Kill records: splitting them into the record columns and counting them by category.
+#include "scan/KillRecord.h"
+
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -16,6 +20,10 @@ namespace zrk {
 namespace {
 
 constexpr std::size_t kRecordFieldCount = 4;
+constexpr std::size_t kIdFieldCount = 3;
+/// The most digits an id of a plain record has: the integers they spell are held exactly by
+/// a double.
+constexpr std::size_t kMostPlainIdDigits = 15;
 constexpr std::int32_t kCounter16Limit = std::numeric_limits<std::int16_t>::max();
 constexpr std::int32_t kCounter32Limit = std::numeric_limits<std::int32_t>::max();
 
@@ -86,37 +94,99 @@ void CountRecord(ScanResult& result, KillCategory category, std::string_view typ
     });
 }
 
+/// Counts a record with the ids m (me), v (victim) and k (killer) under its category, if it
+/// fits one. A record in which the local player is neither killer nor victim is no event of
+/// theirs; it is counted nowhere.
+void ClassifyIds(ScanResult& result, double m, double v, double k, std::string_view type) {
+    if (const auto category = CategoryOf(m, v, k)) {
+        CountRecord(result, *category, type);
+    }
+}
+
+constexpr bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// A kill record cut into its four fields, with the values of its three ids.
+struct PlainRecord {
+    std::array<std::string_view, kRecordFieldCount> fields;
+    std::array<double, kIdFieldCount> ids;
+};
+
+/// Reads a plain record (see StorePlainRecord) in one pass. For it, the cut at "/" gives the
+/// three ids and the type as its first four elements, and ValueOfText gives each id the
+/// integer its digits spell, which a double holds exactly. Gives nothing for another item.
+std::optional<PlainRecord> ReadPlainRecord(std::string_view item) {
+    PlainRecord plain;
+    std::size_t at = 0;
+    for (std::size_t id = 0; id < kIdFieldCount; ++id) {
+        const std::size_t begin = at;
+        const std::size_t digitsEnd = std::min(item.size(), begin + kMostPlainIdDigits);
+        std::uint64_t value = 0;
+        for (; at < digitsEnd && IsDigit(item[at]); ++at) {
+            value = value * 10 + static_cast<std::uint64_t>(item[at] - '0');
+        }
+        // A sixteenth digit stands where the "/" should be.
+        if (at == begin || at == item.size() || item[at] != '/') {
+            return std::nullopt;
+        }
+        plain.fields[id] = item.substr(begin, at - begin);
+        plain.ids[id] = static_cast<double>(value);
+        ++at;
+    }
+    const std::size_t typeBegin = at;
+    while (at < item.size() && IsDigit(item[at])) {
+        ++at;
+    }
+    plain.fields[kIdFieldCount] = item.substr(typeBegin, at - typeBegin);
+    if (at == item.size()) {
+        return plain;
+    }
+    // An empty fourth piece would end the cut and make the rest the fourth element.
+    if (at == typeBegin || item[at] != '/') {
+        return std::nullopt;
+    }
+    // The fields after the fourth are ignored, but must be digits and "/" as well.
+    for (++at; at < item.size(); ++at) {
+        if (!IsDigit(item[at]) && item[at] != '/') {
+            return std::nullopt;
+        }
+    }
+    return plain;
+}
+
 }  // namespace
 
 void StoreRecord(ScanResult& result, std::string_view record, std::int16_t n) {
     // The pieces are views into `record`, and the buffer is kept from one record to the next,
-    // so splitting allocates nothing once the first record has been seen.
+    // so splitting allocates nothing once the first record has been seen. Cutting stops after
+    // the fourth piece: the first four elements, and whether there are four, are those of a
+    // cut without limit, and a record of very many fields costs no more than one of five.
     thread_local std::vector<std::string_view> fields;
-    SplitViews(record, "/", -1, kTextCompare, fields);
+    SplitViews(record, "/", static_cast<std::int32_t>(kRecordFieldCount), kTextCompare, fields);
     if (fields.size() < kRecordFieldCount) {
         throw Error(kSubscriptOutOfRange, "Item " + std::to_string(n + 1) + " of the kill log (\"" +
                                               std::string(record) +
                                               "\") is a kill record with fewer than four fields.");
     }
-
-    const auto entry = static_cast<std::size_t>(n);
-    result.growColumns(entry + 1);
-    result.me[entry] = fields[0];
-    result.victim[entry] = fields[1];
-    result.killer[entry] = fields[2];
-    result.type[entry] = fields[3];
+    result.storeRecord(static_cast<std::size_t>(n), fields[0], fields[1], fields[2], fields[3]);
 }
 
 void ClassifyRecord(ScanResult& result, std::int16_t n) {
     const auto entry = static_cast<std::size_t>(n);
-    const auto category =
-        CategoryOf(ValueOfText(result.me[entry]), ValueOfText(result.victim[entry]),
-                   ValueOfText(result.killer[entry]));
-    // A record in which the local player is neither killer nor victim is no event of theirs;
-    // it is counted nowhere.
-    if (category) {
-        CountRecord(result, *category, result.type[entry]);
+    ClassifyIds(result, ValueOfText(result.me[entry]), ValueOfText(result.victim[entry]),
+                ValueOfText(result.killer[entry]), result.type[entry]);
+}
+
+bool StorePlainRecord(ScanResult& result, std::string_view item, std::int16_t n) {
+    const auto plain = ReadPlainRecord(item);
+    if (!plain) {
+        return false;
     }
+    const auto& [me, victim, killer, type] = plain->fields;
+    result.storeRecord(static_cast<std::size_t>(n), me, victim, killer, type);
+    ClassifyIds(result, plain->ids[0], plain->ids[1], plain->ids[2], type);
+    return true;
 }
 
 }  // namespace zrk

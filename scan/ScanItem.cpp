@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "scan/KillRecord.h"
 #include "text/Counter16.h"
 #include "text/StringHelpers.h"
 
@@ -93,17 +94,8 @@ void AdvanceItemCount(ScanResult& result) {
     result.growColumns(static_cast<std::size_t>(result.nItemCount));
 }
 
-}  // namespace
-
-std::string CleanControlCharacters(std::string_view item) {
-    std::string cleaned;
-    cleaned.reserve(item.size());
-    std::copy_if(item.begin(), item.end(), std::back_inserter(cleaned),
-                 [](char c) { return (TraitsOf(c) & kControlBit) == 0; });
-    return cleaned;
-}
-
-void ScanItem(ScanResult& result, std::string_view item) {
+/// Cleans any item, counts its keywords, and stores and classifies it when it holds a "/".
+void ScanOtherItem(ScanResult& result, std::string_view item) {
     // Removing control characters leaves the letters and slashes as they are, so the traits
     // of the item hold for the cleaned text too. Control characters are rare, so the item
     // is only copied when it holds one.
@@ -121,7 +113,22 @@ void ScanItem(ScanResult& result, std::string_view item) {
         StoreRecord(result, text, result.nItemCount);
         ClassifyRecord(result, result.nItemCount);
     }
+}
 
+}  // namespace
+
+std::string CleanControlCharacters(std::string_view item) {
+    std::string cleaned;
+    cleaned.reserve(item.size());
+    std::copy_if(item.begin(), item.end(), std::back_inserter(cleaned),
+                 [](char c) { return (TraitsOf(c) & kControlBit) == 0; });
+    return cleaned;
+}
+
+void ScanItem(ScanResult& result, std::string_view item) {
+    if (!StorePlainRecord(result, item, result.nItemCount)) {
+        ScanOtherItem(result, item);
+    }
     AdvanceItemCount(result);
 }
 

@@ -46,6 +46,8 @@ struct WeaponTally {
     std::int32_t nKills = 0;
     std::int32_t nDeaths = 0;
     std::int32_t nSuicides = 0;
+
+    friend bool operator==(const WeaponTally&, const WeaponTally&) = default;
 };
 
 /// Everything one search counts. Created empty for each search.

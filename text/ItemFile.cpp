@@ -22,40 +22,33 @@ constexpr std::array<bool, 256> kEndsItem = [] {
 }();
 
 // The text is searched for these bytes eight at a time, all eight compared at once, since a
-// long kill log is mostly item text between them.
+// long kill log is mostly item text between them. A word is loaded with its first byte in the
+// lowest bits whatever the machine's byte order.
 using Word = std::uint64_t;
 
-constexpr Word kLowSevenBits = 0x7F7F7F7F7F7F7F7FULL;
+constexpr Word kLowBits = 0x0101010101010101ULL;
+constexpr Word kHighBits = 0x8080808080808080ULL;
 
-constexpr Word EveryByte(char c) {
-    return 0x0101010101010101ULL * static_cast<unsigned char>(c);
+// The high bit of the first byte of `word` that is zero, and perhaps bits above it: a byte
+// after a zero one may be marked too, but no byte before the first zero one is.
+constexpr Word ZeroBytesFromFirst(Word word) {
+    return (word - kLowBits) & ~word & kHighBits;
 }
 
-// The high bit of each byte of `word` that is zero, and no other bit. Unlike the shorter
-// formula with a subtraction, no borrow marks a byte next to a zero byte.
-constexpr Word ZeroBytes(Word word) {
-    return ~(((word & kLowSevenBits) + kLowSevenBits) | word | kLowSevenBits);
-}
-
-// The high bit of each byte of `word` that is a comma, CR or LF.
-constexpr Word ItemEndBytes(Word word) {
-    return ZeroBytes(word ^ EveryByte(',')) | ZeroBytes(word ^ EveryByte('\r')) |
-           ZeroBytes(word ^ EveryByte('\n'));
+// Marks as ZeroBytesFromFirst does the first byte of `word` that is a comma, CR or LF.
+constexpr Word ItemEndsFromFirst(Word word) {
+    return ZeroBytesFromFirst(word ^ (kLowBits * ',')) |
+           ZeroBytesFromFirst(word ^ (kLowBits * '\r')) |
+           ZeroBytesFromFirst(word ^ (kLowBits * '\n'));
 }
 
 Word LoadWord(const char* bytes) {
     Word word = 0;
     std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
-// The place, in text order, of the first byte of a loaded word that `marks` marks.
-std::size_t FirstMarkedByte(Word marks) {
-    if constexpr (std::endian::native == std::endian::little) {
-        return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
-    } else {
-        return static_cast<std::size_t>(std::countl_zero(marks)) / 8;
+    if constexpr (std::endian::native == std::endian::big) {
+        word = __builtin_bswap64(word);
     }
+    return word;
 }
 
 bool IsBlank(char character) {
@@ -72,9 +65,9 @@ std::size_t SkipBlanks(std::string_view text, std::size_t position) {
 // Gives the position of the comma or line end at or after `position`, or the end of the text.
 std::size_t FindItemEnd(std::string_view text, std::size_t position) {
     for (; text.size() - position >= sizeof(Word); position += sizeof(Word)) {
-        const Word marks = ItemEndBytes(LoadWord(text.data() + position));
+        const Word marks = ItemEndsFromFirst(LoadWord(text.data() + position));
         if (marks != 0) {
-            return position + FirstMarkedByte(marks);
+            return position + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
         }
     }
     while (position < text.size() && !kEndsItem[static_cast<unsigned char>(text[position])]) {

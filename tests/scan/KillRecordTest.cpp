@@ -29,6 +29,11 @@ TEST(StoreRecord, StoresTheFirstFourFieldsOfTheRecord) {
         {"blanks stay in the fields", " 7/3 / 7/2 ", " 7", "3 ", " 7", "2 "},
         {"an empty field after the fourth leaves the four stored fields alone", "1/2/3/4//5", "1",
          "2", "3", "4"},
+        {"fields after the fifth are ignored too", "1/2/3/4/5/6/7", "1", "2", "3", "4"},
+        {"an empty fourth piece makes the rest the type", "1/2/3//5", "1", "2", "3", "5"},
+        {"the rest after an empty fourth piece keeps its slashes", "1/2/3//5/6", "1", "2", "3",
+         "5/6"},
+        {"an empty first field is stored empty", "/3/7/2", "", "3", "7", "2"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.sentence);
@@ -158,6 +163,12 @@ TEST(ClassifyRecord, CountsEachRecordUnderItsCategoryAndCode) {
         {"a blank before the type makes it unknown", "7/3/7/ 2", Kill, std::nullopt},
         {"a blank after the type makes it unknown", "7/3/7/2 ", Kill, std::nullopt},
         {"a code outside the table is unknown", "7/7/7/37", Suicide, std::nullopt},
+        {"ids of fifteen digits compare exactly", "123456789012345/3/123456789012345/2", Kill, 2},
+        {"ids differing in the fifteenth digit differ", "123456789012345/123456789012346/3/2",
+         std::nullopt, std::nullopt},
+        {"ids too long for a double compare as their rounded values",
+         "9007199254740993/3/9007199254740992/2", Kill, 2},
+        {"leading zeros do not change a long id", "000000000000000007/3/7/2", Kill, 2},
         {"a kill between two other players is counted nowhere", "7/3/4/2", std::nullopt,
          std::nullopt},
         {"another player's suicide is counted nowhere", "7/3/3/2", std::nullopt, std::nullopt},

@@ -105,6 +105,7 @@ TEST(ScanItem, CountsEachKeywordAtMostOncePerItemRegardlessOfCase) {
         {"a kill record that holds a keyword counts it", {"7/3/7/2 GenRep"}, {Objective::GenRep}},
         {"a blank inside the keyword breaks it", {"Flag Cap"}, {}},
         {"a keyword cut short does not count", {"FlagCa"}, {}},
+        {"all the letters of a keyword in another order do not count", {"Cap the Flag"}, {}},
         {"an accented letter is not folded to its plain letter", {"Fl\xC3\xA1gCap"}, {}},
         {"a kill record without letters counts no keyword", {"1003/1017/1003/4"}, {}},
     };

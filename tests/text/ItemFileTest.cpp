@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +100,65 @@ TEST(ReadItemTest, ReadsEachFileIntoItsItems) {
         const std::string path = folder.write("items.txt", testCase.bytes);
         EXPECT_EQ(ReadToEnd(path), testCase.items);
     }
+}
+
+TEST(ReadItemTest, FindsTheEndOfAnItemOfAnyLengthWhateverItsBytes) {
+    // Items are searched for their end several bytes at a time; the end must be found at
+    // every place in such a group and in the bytes left over at the end of the file. The
+    // bytes of the items lie next to the delimiters' values, or are parts of UTF-8 letters.
+    const std::string_view fillers[] = {
+        "a", "+", "-", "\x0B", "\x0E", "\x01", std::string_view("\0", 1), "\x7F", "\xC3\xA9"};
+    const std::string_view delimiters[] = {",", "\r", "\n", "\r\n"};
+    testing::TempFolder folder;
+    for (const std::string_view filler : fillers) {
+        for (const std::string_view delimiter : delimiters) {
+            for (std::size_t length = 0; length <= 20; ++length) {
+                std::string item;
+                for (std::size_t i = 0; i < length; ++i) {
+                    item += filler;
+                }
+                SCOPED_TRACE("an item of " + std::to_string(length) + " fillers");
+                const std::string path =
+                    folder.write("items.txt", item + std::string(delimiter) + "z");
+                EXPECT_EQ(ReadToEnd(path), (Items{item, "z"}));
+                if (!item.empty()) {
+                    EXPECT_EQ(ReadToEnd(folder.write("items.txt", item)), (Items{item}));
+                }
+            }
+        }
+    }
+}
+
+TEST(ItemsLeftAtMostTest, NeverCountsFewerItemsThanAreLeft) {
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<std::size_t> length(0, 12);
+    std::uniform_int_distribution<std::size_t> pick(0, 6);
+    testing::TempFolder folder;
+    for (int file = 0; file < 300; ++file) {
+        std::string bytes(length(random), ' ');
+        for (char& c : bytes) {
+            c = "a,\r\n \"\t"[pick(random)];
+        }
+        SCOPED_TRACE(bytes);
+        const std::string path = folder.write("items.txt", bytes);
+        const std::size_t items = ReadToEnd(path).size();
+        ItemReader reader = OpenItemReader(path);
+        for (std::size_t read = 0; read <= items; ++read) {
+            EXPECT_GE(ItemsLeftAtMost(reader), items - read);
+            if (read < items) {
+                ReadItem(reader);
+            }
+        }
+        EXPECT_EQ(ItemsLeftAtMost(reader), 0u);
+    }
+}
+
+TEST(ItemsLeftAtMostTest, IsNothingForAClosedReader) {
+    testing::TempFolder folder;
+    ItemReader reader = OpenItemReader(folder.write("log.txt", "a,b"));
+    EXPECT_GE(ItemsLeftAtMost(reader), 2u);
+    CloseItemReader(reader);
+    EXPECT_EQ(ItemsLeftAtMost(reader), 0u);
 }
 
 TEST(ReadItemTest, AnEmptyFileIsAtEndAtOnce) {
