@@ -7,6 +7,7 @@
 #include "report/CompiledRowTemplate.h"
 #include "report/StatsBlockTexts.h"
 #include "report/StatsBlockWriter.h"
+#include "report/TypeRepeatMarker.h"
 #include "text/NumberText.h"
 #include "text/StringHelpers.h"
 
@@ -104,20 +105,17 @@ static_assert(kObjectiveTotalsOpening.size() >= kStatsMarker.size() - 1 &&
               OpensAgainstMarkers(kObjectiveTotalsOpening));
 static_assert(kStatsFooter.size() >= kStatsMarker.size() - 1 && ClosesAgainstMarkers(kStatsFooter));
 
-// Appends the statistics block of `result` to `out`, marking the repeated type texts first.
-// Reserves room for the block and `roomAfter` more bytes, so that neither the block nor that
-// much text behind it moves the buffer: room never written costs no memory.
+// Appends the statistics block of `result` to `out`, marking the repeated type texts on the
+// way. Reserves room for the block and `roomAfter` more bytes, so that neither the block nor
+// that much text behind it moves the buffer.
 void AppendStatsBlock(std::string& out, ScanResult& result, std::string_view sRowTemplate,
                       std::size_t roomAfter) {
-    MarkDuplicateTypes(result.type);
     const std::size_t entries = LoggedEntryCount(result);
-    const auto typeRows = static_cast<std::size_t>(
-        std::count_if(result.type.begin(), result.type.begin() + entries,
-                      [](const std::string& text) { return text != kDuplicateMark; }));
-
     const CompiledRowTemplate row(sRowTemplate);
     const std::string objectives = ObjectiveTotalsText(result);
-    out.reserve(out.size() + objectives.size() + (typeRows + 2) * WidestRow(row) +
+    // At most one row per entry besides the header and totals rows; room never written costs
+    // no memory, and ReleaseUnusedRoom gives back what a log of few codes leaves over.
+    out.reserve(out.size() + objectives.size() + (entries + 2) * WidestRow(row) +
                 kStatsFooter.size() + roomAfter);
     const std::size_t blockBegin = out.size();
     out += objectives;
@@ -125,7 +123,13 @@ void AppendStatsBlock(std::string& out, ScanResult& result, std::string_view sRo
     writer.appendRow(StatsRow(row, kHeaderLabel, "Kills:", "Deaths:", "Suicides:"));
     // Every unknown text gets the same row, of the shared counters: filled once, copied often.
     const TallyRow unknownRow(row, kUnknownTypeName, result.UnknownTally);
+    // Whether an entry repeats depends on the entries before it only, so each is marked just
+    // before it is walked, and the long column is read once.
+    TypeRepeatMarker marker(result.type);
     for (std::size_t position = 0; position < entries; ++position) {
+        if (marker.markRepeat(position)) {
+            continue;
+        }
         const std::string& type = result.type[position];
         if (const auto index = FindWeapon(type)) {
             writer.appendRow(
@@ -134,11 +138,22 @@ void AppendStatsBlock(std::string& out, ScanResult& result, std::string_view sRo
             writer.appendRow(unknownRow.row());
         }
     }
+    // Entries beyond the items read give no row, but are marked all the same.
+    for (std::size_t position = entries; position < result.type.size(); ++position) {
+        marker.markRepeat(position);
+    }
     writer.appendRow(TallyRow(row, kTotalsLabel,
                               {result.nTotalKills, result.nTotalDeaths, result.nTotalSuicides})
                          .row());
     // The footer comes after the last replacement, so its text is never searched.
     out += kStatsFooter;
+}
+
+// Gives back the room of a text that uses less than half of it, as a block of few rows does.
+void ReleaseUnusedRoom(std::string& text) {
+    if (text.capacity() / 2 > text.size()) {
+        text.shrink_to_fit();
+    }
 }
 
 // The positions of the markers that stand in the page text, left to right.
@@ -184,6 +199,7 @@ void AppendStatsRow(std::string& block, std::string_view sRowTemplate, std::stri
 std::string BuildStatsBlock(ScanResult& result, std::string_view sRowTemplate) {
     std::string block;
     AppendStatsBlock(block, result, sRowTemplate, 0);
+    ReleaseUnusedRoom(block);
     return block;
 }
 
@@ -218,6 +234,7 @@ std::string BuildStatsPage(ScanResult& result, std::string_view sRowTemplate,
     std::string page(pageText.substr(0, markers.front()));
     AppendStatsBlock(page, result, sRowTemplate, TextFromFirstMarker(pageText, markers));
     AppendRestOfPage(page, markers.front(), pageText, markers);
+    ReleaseUnusedRoom(page);
     return page;
 }
 

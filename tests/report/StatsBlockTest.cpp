@@ -217,6 +217,14 @@ TEST(BuildStatsBlock, LeavesTheRepeatedTypeTextsMarked) {
     EXPECT_EQ(result.type, (std::vector<std::string>{"1", "3", "61524", "", "61524"}));
 }
 
+TEST(BuildStatsBlock, MarksTheWholeColumnThoughItWalksOnlyTheEntriesOfItemsRead) {
+    ScanResult result = ResultWithTypes({"1", "3", "1", "3", "4"});
+    result.nItemCount = 2;
+    EXPECT_EQ(RowsOf(BuildStatsBlock(result, "[%1]"), result),
+              "[Weapon:][Blaster][Chaingun][Total Kills / Deaths / Suicides:]");
+    EXPECT_EQ(result.type, (std::vector<std::string>{"1", "3", "61524", "61524", "4"}));
+}
+
 struct MarkCase {
     const char* sentence;
     std::vector<std::string> types;

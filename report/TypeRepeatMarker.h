@@ -1,0 +1,30 @@
+// The marking of a type column entry by entry, for marking repeats in the same pass that uses
+// the column.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zrk {
+
+/// Marks the entries of a type column that repeat an earlier text, one position at a time in
+/// increasing order, remembering the first occurrences met so far. The column must keep its
+/// size, and its first occurrences their texts, while the marker is used.
+class TypeRepeatMarker {
+public:
+    /// A marker that has met no entry of `column` yet.
+    explicit TypeRepeatMarker(std::vector<std::string>& column);
+
+    /// Writes "61524" over the entry at `position` when its text equals that of an entry met
+    /// earlier, and gives true; otherwise remembers it as a first occurrence and gives false.
+    bool markRepeat(std::size_t position);
+
+private:
+    std::vector<std::string>& m_column;
+    std::uint64_t m_positionMask;
+    std::vector<std::uint64_t> m_slots;
+};
+
+}  // namespace zrk
