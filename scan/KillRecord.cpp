@@ -126,7 +126,8 @@ std::optional<PlainRecord> ReadPlainRecord(std::string_view item) {
         for (; at < digitsEnd && IsDigit(item[at]); ++at) {
             value = value * 10 + static_cast<std::uint64_t>(item[at] - '0');
         }
-        // A sixteenth digit stands where the "/" should be.
+        // After fifteen digits, a further one stands where the "/" should be: a longer id
+        // is not plain.
         if (at == begin || at == item.size() || item[at] != '/') {
             return std::nullopt;
         }
