@@ -64,7 +64,7 @@ std::size_t WidestLabel() {
 
 // The most bytes one row can add: every placeholder of the template at its widest fill, and
 // one more number placeholder formed across the join. Reserving it up front lets the block
-// grow without a copy; room never written costs no memory.
+// grow without a copy.
 std::size_t WidestRow(const CompiledRowTemplate& row) {
     return row.text().size() + row.labelSlots() * WidestLabel() +
            (row.numberSlots() + 1) * kWidestNumberText;

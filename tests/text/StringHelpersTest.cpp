@@ -182,10 +182,11 @@ TEST(Replace, RunsAShrinkingReplacementToItsEndHoweverOftenItRepeats) {
 
 TEST(Replace, ShortensALongSearchTextInItsErrorDescription) {
     // Like "ab" by "bbaa" in "aab", with a run of 45 b's for each b.
-    const std::string sFind = "a" + std::string(45, 'b');
+    const std::string sFind = std::string("a").append(45, 'b');
     const std::string sReplace = std::string(90, 'b') + "aa";
+    const std::string sIn = "a" + sFind;
     const std::string description =
-        ExpectError(kOutOfMemory, [&] { Replace("a" + sFind, sFind, sReplace); });
+        ExpectError(kOutOfMemory, [&] { Replace(sIn, sFind, sReplace); });
     EXPECT_EQ(description, "Out of memory: the replacement of \"a" + std::string(39, 'b') +
                                "...\" keeps forming new occurrences.");
 }
