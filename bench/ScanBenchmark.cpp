@@ -5,6 +5,8 @@
 // two times says what the item input, clean-up, keywords and classification cost.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -23,7 +25,9 @@ constexpr std::size_t kLogItems = 32767;
 class BenchmarkLog {
 public:
     BenchmarkLog()
-        : m_path(std::filesystem::temp_directory_path() / "zrk-bench-scan-kill-log.txt") {
+        // The process id keeps two runs at the same time from sharing, and removing, one file.
+        : m_path(std::filesystem::temp_directory_path() /
+                 ("zrk-bench-scan-kill-log-" + std::to_string(::getpid()) + ".txt")) {
         const std::string log = zrk::bench::RealisticKillLog(kLogItems);
         m_bytes = log.size();
         std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
