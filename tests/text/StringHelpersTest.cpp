@@ -450,8 +450,11 @@ TEST(StrReverse, GivesTheBytesInTheOppositeOrder) {
 }
 
 TEST(StrReverse, ReversesUpToThe16BitRangeAndRaisesOverflowBeyond) {
-    const std::string longest = "x" + std::string(32766, 'a');
-    EXPECT_EQ(StrReverse(longest), std::string(32766, 'a') + "x");
+    std::string longest(32767, 'a');
+    longest.front() = 'x';
+    std::string reversed(32767, 'a');
+    reversed.back() = 'x';
+    EXPECT_EQ(StrReverse(longest), reversed);
     EXPECT_EQ(ExpectError(kOverflow, [] { StrReverse(std::string(32768, 'a')); }),
               "Overflow: StrReverse was given a text of more than 32,767 bytes.");
 }

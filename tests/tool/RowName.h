@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cctype>
+#include <concepts>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -33,3 +35,17 @@ struct RowNameOfParam {
 };
 
 }  // namespace zrk::testing
+
+namespace zrk {
+
+/// Prints a row of a table of cases as its sentence, so that a failing parameterised test
+/// names its row instead of dumping its bytes.
+template <typename Row>
+requires requires(const Row& row) {
+    { row.name } -> std::convertible_to<std::string_view>;
+}
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << std::string_view(row.name);
+}
+
+}  // namespace zrk
