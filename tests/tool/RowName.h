@@ -34,12 +34,9 @@ struct RowNameOfParam {
     }
 };
 
-}  // namespace zrk::testing
-
-namespace zrk {
-
-/// Prints a row of a table of cases as its sentence, so that a failing parameterised test
-/// names its row instead of dumping its bytes.
+/// Prints a row of a table of cases as its sentence, so that a parameterised test names its
+/// row instead of dumping its bytes. A test file brings it in with `using testing::PrintTo;`
+/// beside its rows, where GoogleTest looks for it.
 template <typename Row>
 requires requires(const Row& row) {
     { row.name } -> std::convertible_to<std::string_view>;
@@ -48,4 +45,4 @@ void PrintTo(const Row& row, std::ostream* out) {
     *out << std::string_view(row.name);
 }
 
-}  // namespace zrk
+}  // namespace zrk::testing

@@ -18,6 +18,8 @@ extern char** environ;
 namespace zrk {
 namespace {
 
+using testing::PrintTo;
+
 // What one run of the program gave: its exit code (-1 when a signal ended it) and its streams.
 struct ProgramRun {
     int exitCode = -1;

@@ -17,6 +17,8 @@
 namespace zrk {
 namespace {
 
+using testing::PrintTo;
+
 namespace fs = std::filesystem;
 
 // Two kills and a death of the local player, a suicide under code 99 and one under code 6,
