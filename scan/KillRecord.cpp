@@ -166,9 +166,9 @@ void StoreRecord(ScanResult& result, std::string_view record, std::int16_t n) {
     thread_local std::vector<std::string_view> fields;
     SplitViews(record, "/", static_cast<std::int32_t>(kRecordFieldCount), kTextCompare, fields);
     if (fields.size() < kRecordFieldCount) {
-        throw Error(kSubscriptOutOfRange, "Item " + std::to_string(n + 1) + " of the kill log (\"" +
-                                              std::string(record) +
-                                              "\") is a kill record with fewer than four fields.");
+        throw Error(kSubscriptOutOfRange, "Item " + std::to_string(n + 1) + " of the kill log (" +
+                                              QuotedForDescription(record) +
+                                              ") is a kill record with fewer than four fields.");
     }
     result.storeRecord(static_cast<std::size_t>(n), fields[0], fields[1], fields[2], fields[3]);
 }

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace zrk {
 
@@ -34,5 +35,9 @@ public:
 private:
     int m_number;
 };
+
+/// `text` in double quotes for an error description; a long text is cut after 40 bytes (never
+/// inside a UTF-8 sequence) and ends in "...", so that a message box stays readable.
+std::string QuotedForDescription(std::string_view text);
 
 }  // namespace zrk

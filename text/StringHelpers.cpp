@@ -23,9 +23,6 @@ constexpr std::size_t kMaxReplacementsOverInserted = std::size_t{1} << 20;
 /// A replacement also stops once its result would pass this many bytes (1 GiB).
 constexpr std::size_t kMaxReplaceResultBytes = std::size_t{1} << 30;
 
-/// How much of a search text an error description quotes.
-constexpr std::size_t kMaxQuotedBytes = 40;
-
 constexpr unsigned char FoldAscii(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
@@ -103,21 +100,8 @@ std::size_t FindLastText(std::string_view sIn, std::string_view sFind, std::int3
     return npos;
 }
 
-/// `sFind` in double quotes for an error description, shortened when it is long.
-std::string QuotedForMessage(std::string_view sFind) {
-    if (sFind.size() <= kMaxQuotedBytes) {
-        return "\"" + std::string(sFind) + "\"";
-    }
-    std::size_t cut = kMaxQuotedBytes;
-    // Never cut inside a UTF-8 sequence: back off over continuation bytes.
-    while (cut > 0 && (static_cast<unsigned char>(sFind[cut]) & 0xC0) == 0x80) {
-        --cut;
-    }
-    return "\"" + std::string(sFind.substr(0, cut)) + "...\"";
-}
-
 [[noreturn]] void ThrowEndlessReplacement(std::string_view sFind) {
-    throw Error(kOutOfMemory, "Out of memory: the replacement of " + QuotedForMessage(sFind) +
+    throw Error(kOutOfMemory, "Out of memory: the replacement of " + QuotedForDescription(sFind) +
                                   " keeps forming new occurrences.");
 }
 
@@ -333,7 +317,8 @@ std::string Replace(std::string_view sIn, std::string_view sFind, std::string_vi
         }
         return RescanReplacer(sFind, sReplace, start, limit, bCompare).Run(sIn, first);
     } catch (const std::bad_alloc&) {
-        throw Error(kOutOfMemory, "Out of memory: the replacement of " + QuotedForMessage(sFind) +
+        throw Error(kOutOfMemory, "Out of memory: the replacement of " +
+                                      QuotedForDescription(sFind) +
                                       " needs more memory than there is.");
     }
 }

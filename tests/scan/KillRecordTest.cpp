@@ -77,6 +77,9 @@ TEST(StoreRecord, RaisesSubscriptOutOfRangeForFewerThanFourFields) {
         {"the record is quoted as cleaned",
          {"12/3\x0C/12"},
          R"(Item 1 of the kill log ("12/3/12") is a kill record with fewer than four fields.)"},
+        {"a long record is quoted by its first 40 bytes",
+         {"1234567890/1234567890/1234567890abcdefghijklmnopqrstuvwxyz"},
+         R"(Item 1 of the kill log ("1234567890/1234567890/1234567890abcdefgh...") is a kill record with fewer than four fields.)"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.sentence);
