@@ -1,5 +1,4 @@
-// Whole files as text: decoding to UTF-8, reading with the program's error numbers, and
-// replacing a file atomically.
+// Whole files: reading them with the program's error numbers, and replacing them atomically.
 #include "text/FileText.h"
 
 #include <fcntl.h>
@@ -8,9 +7,7 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -20,103 +17,6 @@
 
 namespace zrk {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-// The code points of the bytes 0x80 to 0x9F in Windows-1252. The five bytes the code page
-// leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) keep their own value as a C1 control.
-constexpr std::array<char16_t, 32> kWindows1252C1 = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  //
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  //
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  //
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-// Gives the position of the first byte at or after `from` that is not ASCII, testing eight
-// bytes at a time, since the files read are mostly ASCII.
-std::size_t SkipAscii(std::string_view bytes, std::size_t from) {
-    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-    while (bytes.size() - from >= sizeof(std::uint64_t)) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + from, sizeof word);
-        if ((word & kHighBits) != 0) {
-            break;
-        }
-        from += sizeof word;
-    }
-    while (from < bytes.size() && static_cast<unsigned char>(bytes[from]) < 0x80) {
-        ++from;
-    }
-    return from;
-}
-
-// Whether `bytes` is well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
-bool IsValidUtf8(std::string_view bytes) {
-    std::size_t position = SkipAscii(bytes, 0);
-    while (position < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[position]);
-        std::size_t length = 0;
-        // The range of the second byte narrows after some lead bytes to rule out the forms
-        // above.
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return false;
-        }
-        if (bytes.size() - position < length) {
-            return false;
-        }
-        const auto second = static_cast<unsigned char>(bytes[position + 1]);
-        if (second < low || second > high) {
-            return false;
-        }
-        for (std::size_t index = 2; index < length; ++index) {
-            if ((static_cast<unsigned char>(bytes[position + index]) & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        position = SkipAscii(bytes, position + length);
-    }
-    return true;
-}
-
-// Appends a code point below U+10000 as UTF-8.
-void AppendUtf8(std::string& out, char16_t codePoint) {
-    if (codePoint < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-    }
-    out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-}
-
-std::string Windows1252ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 2);
-    std::size_t position = 0;
-    while (position < bytes.size()) {
-        const std::size_t asciiEnd = SkipAscii(bytes, position);
-        out.append(bytes.substr(position, asciiEnd - position));
-        if (asciiEnd == bytes.size()) {
-            break;
-        }
-        const auto byte = static_cast<unsigned char>(bytes[asciiEnd]);
-        AppendUtf8(out, byte < 0xA0 ? kWindows1252C1[byte - 0x80] : char16_t{byte});
-        position = asciiEnd + 1;
-    }
-    return out;
-}
 
 std::string Quoted(std::string_view path) {
     std::string text = "\"";
@@ -364,18 +264,6 @@ void SyncFolder(const std::string& folder) {
 }
 
 }  // namespace
-
-std::string DecodeFileText(std::string bytes) {
-    // The mark only says how the file is encoded; left in, it would become part of the first
-    // item. It is dropped even when the rest turns out not to be UTF-8.
-    if (bytes.starts_with(kByteOrderMark)) {
-        bytes.erase(0, kByteOrderMark.size());
-    }
-    if (IsValidUtf8(bytes)) {
-        return bytes;
-    }
-    return Windows1252ToUtf8(bytes);
-}
 
 std::string ReadFileBytes(const std::string& path, std::string_view what) {
     CheckFileName(path, what);
