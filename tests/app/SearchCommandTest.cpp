@@ -11,6 +11,7 @@
 #include "app/InitialContents.h"
 #include "app/Settings.h"
 #include "tests/app/SearchFixture.h"
+#include "tests/support/ExpectedPageTexts.h"
 
 namespace zrk::testing {
 namespace {
@@ -28,26 +29,12 @@ TEST(SearchCommandTest, AnEmptyLogCompletesWithZeroTotalsAndABlockWithoutWeaponR
         window.sSummaryRow(),
         "<tr><td><a href=Kestrel.html>Kestrel</a></td><td> 0</td><td> 0</td><td> 0</td></tr>");
     EXPECT_EQ(window.text(TextField::txthtmlinfo),
-              "Input your HTML code here, when you want to include your stats, type "
-              "<center>Total Number of Flap Captures: 0"
-              "<br>Total Number of Flag Carrier Kills: 0"
-              "<br>Total Number of Flag Returns: 0"
-              "<br>Total Number of Flag Defenses: 0"
-              "<br>Total Number of Flag Assists: 0"
-              "<br>Total Number of Generators Destroyed: 0"
-              "<br>Total Number of Generators Repaired: 0"
-              "<br>Total Number of Generator Defenses: 0"
-              "<br>Total Number of Bounty Targets: 0"
-              "<br>Total Number of Bounty Bonuses: 0"
-              "<br>Total Number of Bounty By-stander: 0"
-              "<br>Total Number of Rabbit Flag Grabs: 0"
-              "<br>Total Number of Vehicles Destroyed: 0"
-              "</center>"
-              "<tr><td>Weapon:</td><td>Kills:</td><td>Deaths:</td><td>Suicides:</td></tr>"
-              "<tr><td>Total Kills / Deaths / Suicides:</td><td> 0</td><td> 0</td><td> 0</td></tr>"
-              "<br><h4><center>Page Created By -ZRK- Vodi Vudir<br>-ZRK- Vodi Vudir Program "
-              "Created by <a href=-ZRK-Tesk(V).html>-ZRK-Tesk(V)</a></center></h4>"
-              "\r\n");
+              "Input your HTML code here, when you want to include your stats, type " +
+                  std::string(kZeroObjectiveTotals) +
+                  "<tr><td>Weapon:</td><td>Kills:</td><td>Deaths:</td><td>Suicides:</td></tr>"
+                  "<tr><td>Total Kills / Deaths / Suicides:</td><td> 0</td><td> 0</td><td> "
+                  "0</td></tr>" +
+                  std::string(kBlockFooter) + "\r\n");
     EXPECT_EQ(search.folder.read("FileInfo.zrk"), kSavedSettings);
     EXPECT_FALSE(window.isEnabled(CommandButton::cmdsearch));
     EXPECT_TRUE(window.isEnabled(CommandButton::cmdconnect));

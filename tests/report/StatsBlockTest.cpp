@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/report/StatsTestSupport.h"
+#include "tests/support/ExpectedPageTexts.h"
 #include "text/NumberText.h"
 
 namespace zrk {
@@ -22,24 +23,10 @@ constexpr std::string_view kCellTemplate = "[%1|%2|%3|%4]";
 TEST(BuildStatsBlock, OfAnEmptyLogHoldsZeroTotalsTheHeaderTheTotalsRowAndTheFooter) {
     ScanResult result;
     EXPECT_EQ(BuildStatsBlock(result, kCellTemplate),
-              "<center>Total Number of Flap Captures: 0"
-              "<br>Total Number of Flag Carrier Kills: 0"
-              "<br>Total Number of Flag Returns: 0"
-              "<br>Total Number of Flag Defenses: 0"
-              "<br>Total Number of Flag Assists: 0"
-              "<br>Total Number of Generators Destroyed: 0"
-              "<br>Total Number of Generators Repaired: 0"
-              "<br>Total Number of Generator Defenses: 0"
-              "<br>Total Number of Bounty Targets: 0"
-              "<br>Total Number of Bounty Bonuses: 0"
-              "<br>Total Number of Bounty By-stander: 0"
-              "<br>Total Number of Rabbit Flag Grabs: 0"
-              "<br>Total Number of Vehicles Destroyed: 0"
-              "</center>"
-              "[Weapon:|Kills:|Deaths:|Suicides:]"
-              "[Total Kills / Deaths / Suicides:| 0| 0| 0]"
-              "<br><h4><center>Page Created By -ZRK- Vodi Vudir<br>-ZRK- Vodi Vudir Program "
-              "Created by <a href=-ZRK-Tesk(V).html>-ZRK-Tesk(V)</a></center></h4>");
+              std::string(testing::kZeroObjectiveTotals) +
+                  "[Weapon:|Kills:|Deaths:|Suicides:]"
+                  "[Total Kills / Deaths / Suicides:| 0| 0| 0]" +
+                  std::string(testing::kBlockFooter));
 }
 
 TEST(BuildStatsBlock, ShowsEachObjectiveTallyAfterItsOwnCaption) {
