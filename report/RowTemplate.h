@@ -17,7 +17,7 @@ std::string ReadTemplateText(const std::string& path);
 
 /// Appends the row template at `templatePath` to `sSummaryRow` and then fills "%1" to "%4"
 /// over the whole of it: the alias link, the total kills, the total deaths and the suicides
-/// of code 99, each number with a leading blank.
+/// of code 99, each number with a leading blank. On an error `sSummaryRow` is left as it was.
 void BuildSummaryRow(std::string& sSummaryRow, const std::string& templatePath,
                      std::string_view alias, const ScanResult& result);
 

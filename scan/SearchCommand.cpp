@@ -38,17 +38,12 @@ void PlayStartSound(ClientWindow& window) {
     }
 }
 
-/// Appends the filled template to the window's summary row. The row is the window's, so
-/// what the build appended stays there even when it fails afterwards.
+/// Appends the filled template to the window's summary row. A build that fails leaves the row
+/// as it was.
 void BuildWindowSummaryRow(ClientWindow& window, const ScanResult& result) {
     std::string row = window.sSummaryRow();
-    try {
-        BuildSummaryRow(row, window.text(TextField::txthtml1), window.text(TextField::txtalias),
-                        result);
-    } catch (...) {
-        window.setSummaryRow(std::move(row));
-        throw;
-    }
+    BuildSummaryRow(row, window.text(TextField::txthtml1), window.text(TextField::txtalias),
+                    result);
     window.setSummaryRow(std::move(row));
 }
 
