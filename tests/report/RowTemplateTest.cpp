@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/report/StatsTestSupport.h"
+#include "tests/support/RaisedError.h"
 #include "tests/support/TempFolder.h"
 
 namespace zrk {

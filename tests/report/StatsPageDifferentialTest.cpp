@@ -13,6 +13,7 @@
 #include "report/StatsBlockWriter.h"
 #include "tests/report/LiteralStatsPage.h"
 #include "tests/report/StatsTestSupport.h"
+#include "tests/support/RaisedError.h"
 #include "tests/support/TempFolder.h"
 #include "text/StringHelpers.h"
 

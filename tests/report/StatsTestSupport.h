@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,7 +10,6 @@
 
 #include "report/StatsBlockTexts.h"
 #include "scan/ScanResult.h"
-#include "text/Error.h"
 
 namespace zrk::testing {
 
@@ -44,16 +41,6 @@ inline std::string RowsOf(std::string_view block, const ScanResult& result) {
     }
     return std::string(
         block.substr(objectives.size(), block.size() - objectives.size() - kStatsFooter.size()));
-}
-
-/// The zrk::Error that `action` raises, or nothing when it raises none.
-inline std::optional<Error> CaughtError(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Error& error) {
-        return error;
-    }
-    return std::nullopt;
 }
 
 }  // namespace zrk::testing

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/scan/ScanTestSupport.h"
+#include "tests/support/RaisedError.h"
 #include "tests/support/TempFolder.h"
 
 namespace zrk {
@@ -104,12 +105,8 @@ TEST_F(KillLogScanTest, NamesTheItemOfARecordWithTooFewFields) {
 }
 
 TEST_F(KillLogScanTest, RaisesFileNotFoundForAMissingLog) {
-    try {
-        ScanKillLog(folder.file("missing.txt"));
-        ADD_FAILURE() << "no error raised";
-    } catch (const Error& error) {
-        EXPECT_EQ(error.number(), kFileNotFound);
-    }
+    EXPECT_EQ(testing::ExpectRaised([&] { ScanKillLog(folder.file("missing.txt")); }).number(),
+              kFileNotFound);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "scan/ScanItem.h"
 #include "tests/scan/ScanTestSupport.h"
+#include "tests/support/RaisedError.h"
 
 namespace zrk {
 namespace {

@@ -1,16 +1,11 @@
-// Small helpers for the scan tests: feeding items and checking raised errors.
+// Small helpers for the scan tests: feeding items to the scan.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <functional>
 #include <initializer_list>
-#include <string>
 #include <string_view>
 
 #include "scan/ScanItem.h"
 #include "scan/ScanResult.h"
-#include "text/Error.h"
 
 namespace zrk::testing {
 
@@ -27,18 +22,6 @@ inline ScanResult ScanItems(std::initializer_list<std::string_view> items) {
     ScanResult result;
     ScanItems(result, items);
     return result;
-}
-
-/// Expects `action` to raise a zrk::Error with `number` and exactly `description`.
-inline void ExpectError(const std::function<void()>& action, int number,
-                        std::string_view description) {
-    try {
-        action();
-        ADD_FAILURE() << "no error raised; expected " << number << ": " << description;
-    } catch (const Error& error) {
-        EXPECT_EQ(error.number(), number);
-        EXPECT_EQ(error.description(), description);
-    }
 }
 
 }  // namespace zrk::testing

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/scan/ScanTestSupport.h"
+#include "tests/support/RaisedError.h"
 
 namespace zrk {
 namespace {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/RaisedError.h"
 #include "tests/support/TempFolder.h"
 #include "text/Error.h"
 #include "text/FileSystemObject.h"
@@ -32,17 +33,6 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-// Runs `action` and gives the Error it raises; fails the test when it raises none.
-Error ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Error& error) {
-        return error;
-    }
-    ADD_FAILURE() << "no error raised";
-    return Error(0, "");
 }
 
 // Whether this process can get past the permission bits of `path` (root can, as a rule).
@@ -176,7 +166,7 @@ TEST(ReadFileBytesTest, RaisesTheErrorOfEachSituation) {
         for (const auto& read :
              std::vector<std::function<void()>>{[&] { ReadFileBytes(path, "the kill log"); },
                                                 [&] { OpenItemReader(path, "the kill log"); }}) {
-            const Error error = ErrorOf(read);
+            const Error error = testing::ExpectRaised(read);
             EXPECT_EQ(error.number(), testCase.number);
             if (!testCase.description.empty()) {
                 EXPECT_EQ(error.description(), WithPath(testCase.description, path));
@@ -194,7 +184,7 @@ TEST(ReadFileBytesTest, AnUnreadableFileIsPermissionDenied) {
     if (BypassesPermissions(path, R_OK)) {
         GTEST_SKIP() << "this process reads files regardless of their permission bits";
     }
-    const Error error = ErrorOf([&] { OpenItemReader(path, "the kill log"); });
+    const Error error = testing::ExpectRaised([&] { OpenItemReader(path, "the kill log"); });
     EXPECT_EQ(error.number(), kPermissionDenied);
     EXPECT_EQ(error.description(), "Permission denied: cannot read the kill log \"" + path + "\".");
 }
@@ -250,7 +240,8 @@ TEST_F(WriteFileAtomicallyTest, WritesThroughALinkAndKeepsTheLink) {
 }
 
 TEST_F(WriteFileAtomicallyTest, AnEmptyPathIsABadFileName) {
-    const Error error = ErrorOf([] { WriteFileAtomically("", "x", "the settings file"); });
+    const Error error =
+        testing::ExpectRaised([] { WriteFileAtomically("", "x", "the settings file"); });
     EXPECT_EQ(error.number(), kBadFileName);
     EXPECT_EQ(error.description(), "Bad file name: the settings file path is empty.");
     ExpectEarlierFileKept();
@@ -258,7 +249,8 @@ TEST_F(WriteFileAtomicallyTest, AnEmptyPathIsABadFileName) {
 
 TEST_F(WriteFileAtomicallyTest, AMissingFolderIsPathNotFound) {
     const std::string path = folder.file("nofolder/FileInfo.zrk");
-    const Error error = ErrorOf([&] { WriteFileAtomically(path, "x", "the settings file"); });
+    const Error error =
+        testing::ExpectRaised([&] { WriteFileAtomically(path, "x", "the settings file"); });
     EXPECT_EQ(error.number(), kPathNotFound);
     EXPECT_EQ(error.description(), "Path not found: a folder of the settings file path \"" + path +
                                        "\" does not exist.");
@@ -270,7 +262,8 @@ TEST_F(WriteFileAtomicallyTest, ATargetThatIsAFolderIsLeftAlone) {
     fs::create_directory(folder.path() / "stats" / "inside");
     for (const std::string& path : {folder.file("stats"), folder.file("stats") + "/"}) {
         SCOPED_TRACE(path);
-        const Error error = ErrorOf([&] { WriteFileAtomically(path, "x", "the settings file"); });
+        const Error error =
+            testing::ExpectRaised([&] { WriteFileAtomically(path, "x", "the settings file"); });
         EXPECT_EQ(error.number(), kPathFileAccessError);
         EXPECT_EQ(error.description(), "Path/File access error: the settings file \"" + path +
                                            "\" is a folder, not a file.");
@@ -283,7 +276,8 @@ TEST_F(WriteFileAtomicallyTest, ATargetThatIsAFolderIsLeftAlone) {
 TEST_F(WriteFileAtomicallyTest, ANamedPipeIsNotReplaced) {
     const std::string pipe = folder.file("pipe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    const Error error = ErrorOf([&] { WriteFileAtomically(pipe, "x", "the settings file"); });
+    const Error error =
+        testing::ExpectRaised([&] { WriteFileAtomically(pipe, "x", "the settings file"); });
     EXPECT_EQ(error.number(), kPathFileAccessError);
     EXPECT_TRUE(fs::is_fifo(pipe));
 }
@@ -296,7 +290,7 @@ TEST_F(WriteFileAtomicallyTest, AWriteCutShortLeavesTheEarlierFile) {
     small.rlim_cur = 4;
     const auto previousHandler = ::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const Error error = ErrorOf([&] {
+    const Error error = testing::ExpectRaised([&] {
         WriteFileAtomically(target, "\"a line longer than four bytes\"\r\n", "the settings file");
     });
     ::setrlimit(RLIMIT_FSIZE, &previous);
@@ -314,8 +308,8 @@ TEST_F(WriteFileAtomicallyTest, AFolderWithoutWriteAccessIsPermissionDenied) {
         GTEST_SKIP() << "this process writes in folders regardless of their permission bits";
     }
     testing::ScopedWorkingFolder workingFolder(folder.path());
-    const Error error =
-        ErrorOf([] { WriteFileAtomically("FileInfo.zrk", "x", "the settings file"); });
+    const Error error = testing::ExpectRaised(
+        [] { WriteFileAtomically("FileInfo.zrk", "x", "the settings file"); });
     EXPECT_EQ(error.number(), kPermissionDenied);
     EXPECT_EQ(error.description(),
               "Permission denied: cannot write FileInfo.zrk in " + folder.path().string() + ".");
@@ -327,7 +321,8 @@ TEST_F(WriteFileAtomicallyTest, AReadOnlyFileIsNotReplaced) {
     if (BypassesPermissions(target, W_OK)) {
         GTEST_SKIP() << "this process writes files regardless of their permission bits";
     }
-    const Error error = ErrorOf([&] { WriteFileAtomically(target, "x", "the settings file"); });
+    const Error error =
+        testing::ExpectRaised([&] { WriteFileAtomically(target, "x", "the settings file"); });
     EXPECT_EQ(error.number(), kPermissionDenied);
     ExpectEarlierFileKept();
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/RaisedError.h"
 #include "tests/support/TempFolder.h"
 #include "text/Error.h"
 
@@ -172,14 +173,9 @@ TEST(ReadItemTest, ReadingPastTheEndRaisesInputPastEndOfFile) {
     const std::string path = folder.write("FileInfo.zrk", "\"log.txt\"\r\n");
     ItemReader reader = OpenItemReader(path, "the settings file");
     EXPECT_EQ(ReadItem(reader), "log.txt");
-    try {
-        ReadItem(reader);
-        FAIL() << "no error raised";
-    } catch (const Error& error) {
-        EXPECT_EQ(error.number(), kInputPastEndOfFile);
-        EXPECT_EQ(error.description(), "Input past end of file: the settings file \"" + path +
-                                           "\" holds no more items.");
-    }
+    testing::ExpectError(
+        [&] { ReadItem(reader); }, kInputPastEndOfFile,
+        "Input past end of file: the settings file \"" + path + "\" holds no more items.");
 }
 
 TEST(ReadItemTest, AClosedReaderIsAtEndAndGivesNoMoreItems) {
@@ -188,12 +184,7 @@ TEST(ReadItemTest, AClosedReaderIsAtEndAndGivesNoMoreItems) {
     EXPECT_EQ(ReadItem(reader), "a");
     CloseItemReader(reader);
     EXPECT_TRUE(AtEnd(reader));
-    try {
-        ReadItem(reader);
-        FAIL() << "no error raised";
-    } catch (const Error& error) {
-        EXPECT_EQ(error.number(), kInputPastEndOfFile);
-    }
+    EXPECT_EQ(testing::ExpectRaised([&] { ReadItem(reader); }).number(), kInputPastEndOfFile);
 }
 
 TEST(ReadItemTest, ARelativePathIsTakenFromTheWorkingFolder) {
@@ -266,12 +257,10 @@ TEST(WriteQuotedLineTest, ReplacesTheWholeEarlierFile) {
 TEST(WriteQuotedLineTest, AFailedWriteLeavesTheEarlierFileAndRaises) {
     testing::TempFolder folder;
     const std::string path = folder.write("FileInfo.zrk", "\"old\"\r\n");
-    try {
-        WriteQuotedLine(folder.file("FileInfo.zrk/inner"), {"new"}, "the settings file");
-        FAIL() << "no error raised";
-    } catch (const Error& error) {
-        EXPECT_EQ(error.number(), kPathNotFound);
-    }
+    EXPECT_EQ(testing::ExpectRaised([&] {
+                  WriteQuotedLine(folder.file("FileInfo.zrk/inner"), {"new"}, "the settings file");
+              }).number(),
+              kPathNotFound);
     EXPECT_EQ(folder.read("FileInfo.zrk"), "\"old\"\r\n");
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/RaisedError.h"
 #include "text/Error.h"
 
 namespace zrk {
@@ -20,14 +21,9 @@ constexpr std::size_t npos = std::string_view::npos;
 
 /// Expects `call` to raise a zrk::Error with `number`, and gives its description.
 std::string ExpectError(int number, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const Error& error) {
-        EXPECT_EQ(error.number(), number) << error.description();
-        return error.description();
-    }
-    ADD_FAILURE() << "no error raised, expected error " << number;
-    return {};
+    const Error error = testing::ExpectRaised(call);
+    EXPECT_EQ(error.number(), number) << error.description();
+    return error.description();
 }
 
 // ---------------------------------------------------------------------------------------
