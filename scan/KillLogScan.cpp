@@ -5,14 +5,15 @@
 #include <cstddef>
 
 #include "scan/ScanItem.h"
+#include "text/Counter16.h"
 #include "text/ItemFile.h"
 
 namespace zrk {
 
 namespace {
 
-/// The most items a kill log may hold.
-constexpr std::size_t kMostItems = 32767;
+/// The most items a kill log may hold: its item counter is a 16-bit counter.
+constexpr auto kMostItems = static_cast<std::size_t>(kCounter16Max);
 
 }  // namespace
 

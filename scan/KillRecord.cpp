@@ -24,7 +24,7 @@ constexpr std::size_t kIdFieldCount = 3;
 /// The most digits an id of a plain record has: the integers they spell are held exactly by
 /// a double.
 constexpr std::size_t kMostPlainIdDigits = 15;
-constexpr std::int32_t kCounter16Limit = std::numeric_limits<std::int16_t>::max();
+constexpr std::int32_t kCounter16Limit = kCounter16Max;
 constexpr std::int32_t kCounter32Limit = std::numeric_limits<std::int32_t>::max();
 
 /// Where one category is counted: the counter of a WeaponTally and the matching total, with

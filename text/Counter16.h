@@ -9,11 +9,13 @@
 
 namespace zrk {
 
+/// The largest value of a 16-bit counter; one more is an overflow.
+inline constexpr std::int16_t kCounter16Max = std::numeric_limits<std::int16_t>::max();
+
 /// Adds 1 to `counter`; at `limit` it raises overflow (6) with the description that
 /// `describe()` gives instead. The description is built only when it is needed.
 template <typename Counter, typename Describe>
-void IncrementChecked(Counter& counter, Describe&& describe,
-                      Counter limit = std::numeric_limits<std::int16_t>::max()) {
+void IncrementChecked(Counter& counter, Describe&& describe, Counter limit = kCounter16Max) {
     if (counter >= limit) {
         throw Error(kOverflow, describe());
     }

@@ -6,6 +6,7 @@
 #include <new>
 #include <utility>
 
+#include "text/Counter16.h"
 #include "text/Error.h"
 
 namespace zrk {
@@ -14,7 +15,7 @@ namespace {
 constexpr std::size_t npos = std::string_view::npos;
 
 /// The range of the 16-bit counters of Join and StrReverse.
-constexpr std::size_t kMaxCounter16 = 32767;
+constexpr auto kMaxCounter16 = static_cast<std::size_t>(kCounter16Max);
 
 /// A replacement that keeps forming new occurrences stops once it has replaced this many
 /// occurrences that overlap text put in by an earlier replacement.
