@@ -103,10 +103,6 @@ void ClassifyIds(ScanResult& result, double m, double v, double k, std::string_v
     }
 }
 
-constexpr bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 /// A kill record cut into its four fields, with the values of its three ids.
 struct PlainRecord {
     std::array<std::string_view, kRecordFieldCount> fields;

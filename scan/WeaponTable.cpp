@@ -4,6 +4,7 @@
 #include <string>
 
 #include "text/Error.h"
+#include "text/NumberText.h"
 
 namespace zrk {
 
@@ -56,10 +57,6 @@ constexpr std::array<WeaponEntry, kWeaponCount> kWeaponTable = {{
     {98, "98", "Nexus Camper"},
     {99, "99", "Suicide (CTRL-K)"},
 }};
-
-constexpr bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 /// The index of `code` in the table, if it is one of the table's codes.
 std::optional<std::size_t> IndexOfCode(int code) {

@@ -11,10 +11,6 @@ namespace {
 /// Up to this many digits, an integer converts to a double exactly.
 constexpr std::size_t kMaxExactDigits = 15;
 
-constexpr bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 /// Spaces, tabs and line feeds are left out of a number wherever they stand.
 constexpr bool IsIgnoredBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n';

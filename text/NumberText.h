@@ -7,6 +7,11 @@
 
 namespace zrk {
 
+/// Whether `c` is one of the ASCII digits 0 to 9.
+constexpr bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 /// The value of the decimal number at the start of `text`, after every space, tab and line
 /// feed in it is removed: an optional sign, digits, at most one "."; 0 when none is there.
 double ValueOfText(std::string_view text);
