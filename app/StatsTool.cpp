@@ -4,6 +4,7 @@
 #include <istream>
 #include <new>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "app/InMemoryWindow.h"
@@ -100,7 +101,8 @@ bool SearchCompleted(const InMemoryWindow& window) {
 std::string SearchFailureLine(const InMemoryWindow& window) {
     // The command ends every run with a message; a run without one is a fault of the program.
     if (window.messages().empty()) {
-        return "Error: 51: Internal error: the search ended without a message.";
+        return "Error: " + std::to_string(kInternalError) +
+               ": Internal error: the search ended without a message.";
     }
     const ShownMessage& message = window.messages().back();
     return message.title + ": " + message.text;

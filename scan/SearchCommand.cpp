@@ -20,9 +20,8 @@ namespace zrk {
 
 namespace {
 
-/// The number of a failure that is none of the program's own errors: a fault in the program
-/// rather than in its input, reported like any other so that the window stays usable.
-constexpr int kInternalError = 51;
+// A failure that is none of the program's own errors is a fault in the program rather than in
+// its input; it is reported like any other, so that the window stays usable.
 constexpr std::string_view kInternalErrorText =
     "Internal error: the search stopped on an unexpected failure";
 

@@ -13,6 +13,7 @@ enum ErrorNumber : int {
     kOverflow = 6,              ///< a 16-bit counter would pass 32,767
     kOutOfMemory = 7,           ///< a replacement that keeps growing its text, or memory ran out
     kSubscriptOutOfRange = 9,   ///< a kill record with fewer than four fields, an empty list
+    kInternalError = 51,        ///< a failure that is none of these: a fault of the program
     kBadFileName = 52,          ///< a path that cannot name a file (empty, or holding a NUL byte)
     kFileNotFound = 53,         ///< the file does not exist
     kInputPastEndOfFile = 62,   ///< a fixed-count read past the end of a file
