@@ -31,8 +31,7 @@ bool IsInertLabel(std::string_view text) {
     return IsInert(text, "1234");
 }
 
-}  // namespace
-
+// Whether `text` holds one of the number placeholders "%2", "%3" or "%4".
 bool HoldsNumberPlaceholder(std::string_view text) {
     for (std::size_t at = text.find('%'); at != std::string_view::npos && at + 1 < text.size();
          at = text.find('%', at + 1)) {
@@ -42,6 +41,8 @@ bool HoldsNumberPlaceholder(std::string_view text) {
     }
     return false;
 }
+
+}  // namespace
 
 // With inert texts no replacement forms or breaks another placeholder, so the replacements in
 // turn come to one pass that replaces each placeholder where it stands. A label that is not

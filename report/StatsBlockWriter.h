@@ -9,9 +9,6 @@
 
 namespace zrk {
 
-/// Whether `text` holds one of the number placeholders "%2", "%3" or "%4".
-bool HoldsNumberPlaceholder(std::string_view text);
-
 /// One row to append: a template, a label and three number texts. Whether the texts can form
 /// placeholders of their own is found once, and when they cannot, the row is filled once, so
 /// that a row appended again and again costs one copy each time. Holds views of the template
