@@ -19,10 +19,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/InMemoryWindow.h"
 #include "bench/KillLogGenerator.h"
 #include "bench/PlainRead.h"
-#include "scan/SearchCommand.h"
+#include "commands/InMemoryWindow.h"
+#include "commands/SearchCommand.h"
 
 namespace {
 

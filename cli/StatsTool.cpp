@@ -1,5 +1,5 @@
 // zrk-stats: the Search command without a window, for scripts that rebuild a page.
-#include "app/StatsTool.h"
+#include "cli/StatsTool.h"
 
 #include <istream>
 #include <new>
@@ -7,12 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "app/InMemoryWindow.h"
-#include "app/Settings.h"
-#include "app/StatsToolArguments.h"
-#include "scan/SearchCommand.h"
+#include "cli/StatsToolArguments.h"
+#include "commands/InMemoryWindow.h"
+#include "commands/SearchCommand.h"
+#include "commands/Settings.h"
+#include "files/FileText.h"
 #include "text/Error.h"
-#include "text/FileText.h"
+#include "text/TextDecoding.h"
 
 namespace zrk {
 

@@ -1,5 +1,5 @@
 // The command line of zrk-stats, read into what one run is asked to do.
-#include "app/StatsToolArguments.h"
+#include "cli/StatsToolArguments.h"
 
 #include <algorithm>
 #include <iterator>

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StatsTool.h"
+#include "cli/StatsTool.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

@@ -1,9 +1,9 @@
 // A main window held in memory: the window of the tests and of zrk-stats.
-#include "app/InMemoryWindow.h"
+#include "commands/InMemoryWindow.h"
 
 #include <utility>
 
-#include "app/InitialContents.h"
+#include "commands/InitialContents.h"
 
 namespace zrk {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/ClientWindow.h"
+#include "commands/ClientWindow.h"
 
 namespace zrk {
 

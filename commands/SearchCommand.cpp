@@ -1,5 +1,5 @@
 // The Search command: from the kill log to the page text with its statistics block.
-#include "scan/SearchCommand.h"
+#include "commands/SearchCommand.h"
 
 #include <exception>
 #include <new>
@@ -7,13 +7,13 @@
 #include <string_view>
 #include <utility>
 
-#include "app/Settings.h"
+#include "commands/Settings.h"
+#include "files/FileSystemObject.h"
 #include "report/RowTemplate.h"
 #include "report/StatsBlock.h"
 #include "scan/KillLogScan.h"
 #include "scan/ScanResult.h"
 #include "text/Error.h"
-#include "text/FileSystemObject.h"
 #include "text/NumberText.h"
 
 namespace zrk {

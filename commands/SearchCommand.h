@@ -1,7 +1,7 @@
 // The Search command: from the kill log to the page text with its statistics block.
 #pragma once
 
-#include "app/ClientWindow.h"
+#include "commands/ClientWindow.h"
 
 namespace zrk {
 

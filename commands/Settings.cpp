@@ -1,5 +1,5 @@
 // The settings file that keeps the four working texts from one start to the next.
-#include "app/Settings.h"
+#include "commands/Settings.h"
 
 #include <array>
 #include <cstddef>
@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "text/FileSystemObject.h"
-#include "text/ItemFile.h"
+#include "files/FileSystemObject.h"
+#include "files/ItemFile.h"
 
 namespace zrk {
 

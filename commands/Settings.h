@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "app/ClientWindow.h"
+#include "commands/ClientWindow.h"
 
 namespace zrk {
 

@@ -1,5 +1,5 @@
 // File-system queries on names relative to the process's working folder.
-#include "text/FileSystemObject.h"
+#include "files/FileSystemObject.h"
 
 #include <sys/stat.h>
 

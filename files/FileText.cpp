@@ -1,5 +1,5 @@
 // Whole files: reading them with the program's error numbers, and replacing them atomically.
-#include "text/FileText.h"
+#include "files/FileText.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,8 +12,8 @@
 #include <system_error>
 #include <utility>
 
+#include "files/FileSystemObject.h"
 #include "text/Error.h"
-#include "text/FileSystemObject.h"
 
 namespace zrk {
 namespace {

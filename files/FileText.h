@@ -6,10 +6,6 @@
 
 namespace zrk {
 
-/// Decodes file bytes to UTF-8: a leading UTF-8 byte-order mark is dropped, then valid UTF-8
-/// is kept and any other text is taken as Windows-1252.
-std::string DecodeFileText(std::string bytes);
-
 /// Reads the whole file at `path` as raw bytes. `what` names it in error descriptions. Raises
 /// the same errors as OpenItemReader.
 std::string ReadFileBytes(const std::string& path, std::string_view what);

@@ -1,13 +1,14 @@
 // Sequential item files: the free-format item input and the quoted item output.
-#include "text/ItemFile.h"
+#include "files/ItemFile.h"
 
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
+#include "files/FileText.h"
 #include "text/Error.h"
-#include "text/FileText.h"
+#include "text/TextDecoding.h"
 
 namespace zrk {
 namespace {

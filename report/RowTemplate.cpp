@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "files/ItemFile.h"
 #include "text/Counter16.h"
-#include "text/ItemFile.h"
 #include "text/NumberText.h"
 #include "text/StringHelpers.h"
 

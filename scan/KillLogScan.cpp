@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "files/ItemFile.h"
 #include "scan/ScanItem.h"
 #include "text/Counter16.h"
-#include "text/ItemFile.h"
 
 namespace zrk {
 

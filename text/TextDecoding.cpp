@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "text/FileText.h"
+#include "text/TextDecoding.h"
 
 namespace zrk {
 namespace {

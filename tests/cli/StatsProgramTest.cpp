@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/cli/RowName.h"
 #include "tests/support/TempFolder.h"
-#include "tests/tool/RowName.h"
 
 extern char** environ;
 

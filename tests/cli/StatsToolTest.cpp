@@ -1,5 +1,5 @@
 // Tests of zrk-stats run in-process: fields, overrides, outputs, errors and exit codes.
-#include "app/StatsTool.h"
+#include "cli/StatsTool.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/InMemoryWindow.h"
-#include "app/InitialContents.h"
-#include "scan/SearchCommand.h"
+#include "commands/InMemoryWindow.h"
+#include "commands/InitialContents.h"
+#include "commands/SearchCommand.h"
+#include "tests/cli/RowName.h"
 #include "tests/support/TempFolder.h"
-#include "tests/tool/RowName.h"
 
 namespace zrk {
 namespace {

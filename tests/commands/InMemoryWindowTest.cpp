@@ -1,9 +1,9 @@
 // The in-memory window starts as the real window opens.
-#include "app/InMemoryWindow.h"
+#include "commands/InMemoryWindow.h"
 
 #include <gtest/gtest.h>
 
-#include "app/InitialContents.h"
+#include "commands/InitialContents.h"
 
 namespace zrk {
 namespace {

@@ -1,5 +1,5 @@
 // Completed searches, end to end: from the files in the working folder to the window.
-#include "scan/SearchCommand.h"
+#include "commands/SearchCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/InMemoryWindow.h"
-#include "app/InitialContents.h"
-#include "app/Settings.h"
-#include "tests/app/SearchFixture.h"
+#include "commands/InMemoryWindow.h"
+#include "commands/InitialContents.h"
+#include "commands/Settings.h"
+#include "tests/commands/SearchFixture.h"
 #include "tests/support/ExpectedPageTexts.h"
 
 namespace zrk::testing {

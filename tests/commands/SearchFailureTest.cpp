@@ -1,6 +1,6 @@
 // Failed searches, end to end: one message with the stop icon, and what the earlier steps did
 // stays as they left it.
-#include "scan/SearchCommand.h"
+#include "commands/SearchCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/InMemoryWindow.h"
-#include "app/InitialContents.h"
-#include "tests/app/SearchFixture.h"
+#include "commands/InMemoryWindow.h"
+#include "commands/InitialContents.h"
+#include "tests/commands/SearchFixture.h"
 
 namespace zrk::testing {
 namespace {

@@ -1,5 +1,5 @@
 // A working folder prepared for a search, and the texts a search over it is expected to give.
-#include "tests/app/SearchFixture.h"
+#include "tests/commands/SearchFixture.h"
 
 #include <string>
 

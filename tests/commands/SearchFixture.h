@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/ClientWindow.h"
-#include "app/InMemoryWindow.h"
+#include "commands/ClientWindow.h"
+#include "commands/InMemoryWindow.h"
 #include "tests/support/TempFolder.h"
 
 namespace zrk {

@@ -1,14 +1,14 @@
 // The settings file: its exact bytes, the round trip of the four texts, and files that
 // cannot be used at start-up.
-#include "app/Settings.h"
+#include "commands/Settings.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "app/InMemoryWindow.h"
-#include "app/InitialContents.h"
+#include "commands/InMemoryWindow.h"
+#include "commands/InitialContents.h"
 #include "tests/support/TempFolder.h"
 
 namespace zrk::testing {

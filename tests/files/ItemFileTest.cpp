@@ -1,5 +1,5 @@
 // Tests of the free-format item input and the quoted item output on real files.
-#include "text/ItemFile.h"
+#include "files/ItemFile.h"
 
 #include <gtest/gtest.h>
 
