@@ -42,10 +42,6 @@ constexpr std::string_view kOptionHelp =
     "Exit status: 0 when the search completed, 1 when it or a file failed, 2 for a bad\n"
     "command line.\n";
 
-/// The message with which cmdsearch_Click reports a completed run.
-constexpr std::string_view kCompletedText = "Search Completed!";
-constexpr std::string_view kCompletedTitle = "Search Complete";
-
 /// The block size in which the page is read from standard input.
 constexpr std::size_t kReadChunkSize = 64 * 1024;
 
@@ -90,25 +86,6 @@ void ApplyFieldOptions(const StatsToolArguments& arguments, std::istream& in,
     }
 }
 
-/// Whether the search ran to its final "Search Completed!" message.
-bool SearchCompleted(const InMemoryWindow& window) {
-    const auto& messages = window.messages();
-    return !messages.empty() && messages.back().text == kCompletedText &&
-           messages.back().title == kCompletedTitle;
-}
-
-/// The line that reports a failed search: the title of its error message ("Error: N"), then
-/// the message text.
-std::string SearchFailureLine(const InMemoryWindow& window) {
-    // The command ends every run with a message; a run without one is a fault of the program.
-    if (window.messages().empty()) {
-        return "Error: " + std::to_string(kInternalError) +
-               ": Internal error: the search ended without a message.";
-    }
-    const ShownMessage& message = window.messages().back();
-    return message.title + ": " + message.text;
-}
-
 /// Writes what a completed search left: the page and the summary row to their files, or the
 /// page to `out`, then the totals under their captions to `err`.
 void WriteResults(const StatsToolArguments& arguments, const InMemoryWindow& window,
@@ -142,9 +119,10 @@ int RunSearch(const StatsToolArguments& arguments, std::istream& in, std::ostrea
     LoadSettings(window);
     ApplyFieldOptions(arguments, in, window);
 
-    cmdsearch_Click(window, SearchOptions{.saveSettings = arguments.saveSettings});
-    if (!SearchCompleted(window)) {
-        err << SearchFailureLine(window) << '\n';
+    const SearchOutcome outcome =
+        cmdsearch_Click(window, SearchOptions{.saveSettings = arguments.saveSettings});
+    if (!outcome.completed()) {
+        err << "Error: " << outcome.failure->number << ": " << outcome.failure->description << '\n';
         return kStatsToolFailure;
     }
     WriteResults(arguments, window, out, err);

@@ -25,6 +25,10 @@ namespace {
 constexpr std::string_view kInternalErrorText =
     "Internal error: the search stopped on an unexpected failure";
 
+// The message box of a missing file says only this; the description, which names the file,
+// goes to the outcome.
+const std::string kFileNotFoundText = "File not found! Try Again!";
+
 /// Plays the start sound when it is in the working folder. The sound only accompanies the
 /// search: a sound that cannot be found or played leaves the search silent, never stopped.
 void PlayStartSound(ClientWindow& window) {
@@ -71,29 +75,32 @@ void RunSearch(ClientWindow& window, const SearchOptions& options) {
     window.showMessage("Search Completed!", "Search Complete", MessageIcon::None);
 }
 
-/// Shows a failure of the search with the stop icon, titled by its number.
-void ReportFailure(ClientWindow& window, int number, const std::string& description) {
-    const std::string text = number == kFileNotFound ? "File not found! Try Again!" : description;
+/// Shows a failure of the search with the stop icon, titled by its number, and gives it as the
+/// outcome of the run.
+SearchOutcome ReportFailure(ClientWindow& window, int number, std::string description) {
+    const std::string& text = number == kFileNotFound ? kFileNotFoundText : description;
     window.showMessage(text, "Error: " + std::to_string(number), MessageIcon::Stop);
+    return SearchOutcome{SearchOutcome::Failure{number, std::move(description)}};
 }
 
 }  // namespace
 
-void cmdsearch_Click(ClientWindow& window, const SearchOptions& options) {
+SearchOutcome cmdsearch_Click(ClientWindow& window, const SearchOptions& options) {
     PlayStartSound(window);
     // One handler for every failure of the run; the run ends with its message, and what the
     // steps before the failure did stays as they left it.
     try {
         RunSearch(window, options);
+        return SearchOutcome{};
     } catch (const Error& error) {
-        ReportFailure(window, error.number(), error.description());
+        return ReportFailure(window, error.number(), error.description());
     } catch (const std::bad_alloc&) {
-        ReportFailure(window, kOutOfMemory, "Out of memory: the search ran out of memory.");
+        return ReportFailure(window, kOutOfMemory, "Out of memory: the search ran out of memory.");
     } catch (const std::exception& failure) {
-        ReportFailure(window, kInternalError,
-                      std::string(kInternalErrorText) + ": " + failure.what() + ".");
+        return ReportFailure(window, kInternalError,
+                             std::string(kInternalErrorText) + ": " + failure.what() + ".");
     } catch (...) {
-        ReportFailure(window, kInternalError, std::string(kInternalErrorText) + ".");
+        return ReportFailure(window, kInternalError, std::string(kInternalErrorText) + ".");
     }
 }
 

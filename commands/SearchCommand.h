@@ -1,6 +1,9 @@
 // The Search command: from the kill log to the page text with its statistics block.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "commands/ClientWindow.h"
 
 namespace zrk {
@@ -15,10 +18,23 @@ struct SearchOptions {
     bool saveSettings = true;
 };
 
+/// How a search ended: completed, or stopped by the error with this number and description.
+/// The window ignores it; zrk-stats reports the error in full, even where the message box
+/// shows a fixed text.
+struct SearchOutcome {
+    struct Failure {
+        int number;
+        std::string description;
+    };
+    std::optional<Failure> failure;  ///< empty when the search completed
+
+    bool completed() const { return !failure.has_value(); }
+};
+
 /// Runs one search on `window`: scans the kill log named in txtfile, shows the totals, builds
 /// the summary row, saves the settings, puts the stats block into the page text at "<stats>",
 /// disables "Search File" and reports "Search Completed!". Every failure is reported in one
-/// message with the stop icon, and the search ends there.
-void cmdsearch_Click(ClientWindow& window, const SearchOptions& options = {});
+/// message with the stop icon, and the search ends there; the outcome tells the caller which.
+SearchOutcome cmdsearch_Click(ClientWindow& window, const SearchOptions& options = {});
 
 }  // namespace zrk

@@ -134,7 +134,7 @@ const ProgramCase kProgramCases[] = {
      "",
      1,
      "",
-     "Error: 53: File not found! Try Again!\n",
+     "Error: 53: File not found: the kill log \"missing.txt\" does not exist.\n",
      false},
     {"an unknown option is a usage error",
      {"--bogus"},

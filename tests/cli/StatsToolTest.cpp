@@ -106,7 +106,9 @@ TEST_F(StatsToolTest, AMissingKillLogFailsWithError53AndWritesNothing) {
     EXPECT_EQ(Run({}), kStatsToolFailure);
 
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str(), "Error: 53: File not found! Try Again!\n");
+    EXPECT_EQ(err.str(),
+              "Error: 53: File not found: the kill log \"Location of TeskLogFile.txt\" does not "
+              "exist.\n");
     EXPECT_FALSE(Exists("FileInfo.zrk"));
 }
 
@@ -307,14 +309,14 @@ TEST_P(StatsToolFailureTest, TheRunFailsWithOneErrorLineAndLeavesEveryFile) {
 }
 
 const FailureCase kFailureCases[] = {
-    {"a missing kill log is reported as the search reports it",
+    {"a missing kill log is reported with the name of the log",
      {"--log", "missing.txt", "--alias", "Other", "--out", "page.out", "--summary-out",
       "summary.out"},
-     "Error: 53: File not found! Try Again!\n"},
-    {"a missing row template is reported as the search reports it",
+     "Error: 53: File not found: the kill log \"missing.txt\" does not exist.\n"},
+    {"a missing row template is reported with the name of the template",
      {"--template", "missing.html", "--alias", "Other", "--out", "page.out", "--summary-out",
       "summary.out"},
-     "Error: 53: File not found! Try Again!\n"},
+     "Error: 53: File not found: the row template \"missing.html\" does not exist.\n"},
     {"a kill record of three fields ends the search with error 9",
      {"--log", "short.txt", "--alias", "Other", "--out", "page.out", "--summary-out",
       "summary.out"},

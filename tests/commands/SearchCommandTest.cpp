@@ -19,7 +19,7 @@ namespace {
 TEST(SearchCommandTest, AnEmptyLogCompletesWithZeroTotalsAndABlockWithoutWeaponRows) {
     SearchFolder search("");
 
-    cmdsearch_Click(search.window);
+    EXPECT_TRUE(cmdsearch_Click(search.window).completed());
 
     const InMemoryWindow& window = search.window;
     EXPECT_EQ(window.caption(TotalLabel::lblKills), "0");

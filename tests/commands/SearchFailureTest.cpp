@@ -18,6 +18,7 @@
 #include "commands/InMemoryWindow.h"
 #include "commands/InitialContents.h"
 #include "tests/commands/SearchFixture.h"
+#include "text/Error.h"
 
 namespace zrk::testing {
 namespace {
@@ -101,11 +102,16 @@ TEST(SearchFailureTest, AMissingLogIsFileNotFoundAndLeavesEverythingAsItWas) {
     // An untouched window looks for a log named after the field's initial text.
     InMemoryWindow window;
 
-    cmdsearch_Click(window);
+    const SearchOutcome outcome = cmdsearch_Click(window);
 
     EXPECT_EQ(window.messages(), std::vector<ShownMessage>{kFileNotFoundMessage});
     ExpectNothingShown(window);
     EXPECT_EQ(folder.read("FileInfo.zrk"), kOldSettings);
+    // The box shows the fixed text; the outcome keeps the description that names the file.
+    ASSERT_FALSE(outcome.completed());
+    EXPECT_EQ(outcome.failure->number, kFileNotFound);
+    EXPECT_EQ(outcome.failure->description,
+              "File not found: the kill log \"Location of TeskLogFile.txt\" does not exist.");
 }
 
 TEST(SearchFailureTest, AnUnusableLogReportsItsOwnErrorAndLeavesEverythingAsItWas) {
@@ -133,11 +139,14 @@ TEST(SearchFailureTest, AnUnusableLogReportsItsOwnErrorAndLeavesEverythingAsItWa
         search.folder.write("FileInfo.zrk", kOldSettings);
         search.window.setText(TextField::txtfile, c.logPath);
 
-        cmdsearch_Click(search.window);
+        const SearchOutcome outcome = cmdsearch_Click(search.window);
 
         const auto& messages = search.window.messages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].title, c.title);
+        ASSERT_FALSE(outcome.completed());
+        EXPECT_EQ("Error: " + std::to_string(outcome.failure->number), c.title);
+        EXPECT_EQ(outcome.failure->description, messages[0].text);
         EXPECT_EQ(messages[0].icon, MessageIcon::Stop);
         EXPECT_NE(messages[0].text.find(c.textHolds), std::string::npos) << messages[0].text;
         ExpectNothingShown(search.window);
