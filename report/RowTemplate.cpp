@@ -27,7 +27,7 @@ std::string ReadTemplateText(const std::string& path) {
     try {
         while (!AtEnd(reader)) {
             IncrementChecked(itemCount, [] {
-                return std::string("Overflow: the row template has more than 32,767 items.");
+                return "Overflow: the row template has more than " + Counter16MaxText() + " items.";
             });
             text += ReadItem(reader);
         }

@@ -10,20 +10,14 @@
 
 namespace zrk {
 
-namespace {
-
-/// The most items a kill log may hold: its item counter is a 16-bit counter.
-constexpr auto kMostItems = static_cast<std::size_t>(kCounter16Max);
-
-}  // namespace
-
 ScanResult ScanKillLog(const std::string& path) {
     ItemReader reader = OpenItemReader(path, "the kill log");
     ScanResult result;
     try {
         // Room for every item the log can hold, so that the columns are never moved while a
         // long log fills them. A log of more items fails at the first one too many.
-        result.reserveColumns(std::min(ItemsLeftAtMost(reader), kMostItems));
+        result.reserveColumns(
+            std::min(ItemsLeftAtMost(reader), static_cast<std::size_t>(kCounter16Max)));
         // The end test comes before each read, so an empty log gives no item at all.
         while (!AtEnd(reader)) {
             ScanItem(result, ReadItemView(reader));

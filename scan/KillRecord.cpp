@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "scan/ScanItem.h"
 #include "text/Counter16.h"
 #include "text/Error.h"
 #include "text/NumberText.h"
@@ -24,7 +23,6 @@ constexpr std::size_t kIdFieldCount = 3;
 /// The most digits an id of a plain record has: the integers they spell are held exactly by
 /// a double.
 constexpr std::size_t kMostPlainIdDigits = 15;
-constexpr std::int32_t kCounter16Limit = kCounter16Max;
 constexpr std::int32_t kCounter32Limit = std::numeric_limits<std::int32_t>::max();
 
 /// Where one category is counted: the counter of a WeaponTally and the matching total, with
@@ -69,8 +67,7 @@ void IncrementTallyCounter(std::int32_t& counter, std::int32_t limit, const char
         counter,
         [&] {
             const std::string what = "the " + std::string(counted) + " of " + std::string(name);
-            return limit == kCounter16Limit ? OverflowDescription(what)
-                                            : "Overflow: " + what + " would pass 2,147,483,647.";
+            return OverflowDescription(what, limit);
         },
         limit);
 }
@@ -81,12 +78,12 @@ void CountRecord(ScanResult& result, KillCategory category, std::string_view typ
     const CategoryCounters counters = CountersOf(category);
     const auto index = FindWeapon(type);
     if (!index) {
-        IncrementTallyCounter(result.UnknownTally.*counters.tallyCounter, kCounter16Limit,
+        IncrementTallyCounter(result.UnknownTally.*counters.tallyCounter, kCounter16Max,
                               counters.counted, kUnknownTypeName);
         return;
     }
     const WeaponEntry& entry = WeaponTable()[*index];
-    const std::int32_t limit = entry.code == kVehicleSpawnCode ? kCounter32Limit : kCounter16Limit;
+    const std::int32_t limit = entry.code == kVehicleSpawnCode ? kCounter32Limit : kCounter16Max;
     IncrementTallyCounter(result.weaponTallies[*index].*counters.tallyCounter, limit,
                           counters.counted, entry.name);
     IncrementChecked(result.*counters.total, [&] {
@@ -166,7 +163,7 @@ void StoreRecord(ScanResult& result, std::string_view record, std::int16_t n) {
                                               QuotedForDescription(record) +
                                               ") is a kill record with fewer than four fields.");
     }
-    result.storeRecord(static_cast<std::size_t>(n), fields[0], fields[1], fields[2], fields[3]);
+    result.setRecordFields(static_cast<std::size_t>(n), fields[0], fields[1], fields[2], fields[3]);
 }
 
 void ClassifyRecord(ScanResult& result, std::int16_t n) {
@@ -181,7 +178,7 @@ bool StorePlainRecord(ScanResult& result, std::string_view item, std::int16_t n)
         return false;
     }
     const auto& [me, victim, killer, type] = plain->fields;
-    result.storeRecord(static_cast<std::size_t>(n), me, victim, killer, type);
+    result.setRecordFields(static_cast<std::size_t>(n), me, victim, killer, type);
     ClassifyIds(result, plain->ids[0], plain->ids[1], plain->ids[2], type);
     return true;
 }

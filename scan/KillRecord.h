@@ -1,4 +1,5 @@
-// The fast path of the scan for the items almost every kill log is made of.
+// Kill records: their storing in the record columns, their classification as a kill, death or
+// suicide, and the fast path for the plain records almost every kill log is made of.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,13 @@
 #include "scan/ScanResult.h"
 
 namespace zrk {
+
+/// Splits the cleaned record text at "/" and stores its first four fields at entry `n` of the
+/// record columns; fewer than four fields raises 9, naming the item.
+void StoreRecord(ScanResult& result, std::string_view record, std::int16_t n);
+
+/// Counts the record at entry `n` as a kill, death or suicide under its type code.
+void ClassifyRecord(ScanResult& result, std::int16_t n);
 
 /// Stores and classifies `item` as StoreRecord and ClassifyRecord do, as entry `n`, when it
 /// is a plain kill record: digits and "/" only, with three ids of 1 to 15 digits and a type

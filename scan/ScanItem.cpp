@@ -64,9 +64,6 @@ constexpr std::array<std::uint32_t, kObjectiveCount> kKeywordLetters = [] {
     return letters;
 }();
 
-constexpr const char* kItemCountOverflow =
-    "Overflow: the kill log has more than 32,767 items; start a new log or split this one.";
-
 /// Adds 1 to the tally of each keyword that `text` holds, in keyword order. `letters` are the
 /// letter bits of the text's traits.
 void CountObjectives(ScanResult& result, std::string_view text, std::uint32_t letters) {
@@ -90,7 +87,10 @@ void CountObjectives(ScanResult& result, std::string_view text, std::uint32_t le
 /// Counts the item just handled and gives the columns an empty entry for an item that was
 /// not a kill record, so that they hold one entry per item.
 void AdvanceItemCount(ScanResult& result) {
-    IncrementChecked(result.nItemCount, [] { return kItemCountOverflow; });
+    IncrementChecked(result.nItemCount, [] {
+        return "Overflow: the kill log has more than " + Counter16MaxText() +
+               " items; start a new log or split this one.";
+    });
     result.growColumns(static_cast<std::size_t>(result.nItemCount));
 }
 

@@ -16,11 +16,4 @@ std::string CleanControlCharacters(std::string_view item);
 /// it holds, stores and classifies it when it holds a "/", and advances nItemCount.
 void ScanItem(ScanResult& result, std::string_view item);
 
-/// Splits the cleaned record text at "/" and stores its first four fields at entry `n` of the
-/// record columns; fewer than four fields raises 9, naming the item.
-void StoreRecord(ScanResult& result, std::string_view record, std::int16_t n);
-
-/// Counts the record at entry `n` as a kill, death or suicide under its type code.
-void ClassifyRecord(ScanResult& result, std::int16_t n);
-
 }  // namespace zrk

@@ -95,8 +95,8 @@ struct ScanResult {
     /// Puts the four fields of a kill record into entry `entry` of the record columns, with
     /// empty entries before it where the columns are shorter. The next new entry is built
     /// from the fields in place; an entry that is there already is overwritten.
-    void storeRecord(std::size_t entry, std::string_view meField, std::string_view victimField,
-                     std::string_view killerField, std::string_view typeField) {
+    void setRecordFields(std::size_t entry, std::string_view meField, std::string_view victimField,
+                         std::string_view killerField, std::string_view typeField) {
         growColumns(entry);
         if (type.size() == entry) {
             me.emplace_back(meField);

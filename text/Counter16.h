@@ -6,6 +6,7 @@
 #include <string>
 
 #include "text/Error.h"
+#include "text/NumberText.h"
 
 namespace zrk {
 
@@ -22,9 +23,16 @@ void IncrementChecked(Counter& counter, Describe&& describe, Counter limit = kCo
     ++counter;
 }
 
-/// The description of an overflow of the counter named `what`, such as "the FlagCap count".
-inline std::string OverflowDescription(const std::string& what) {
-    return "Overflow: " + what + " would pass 32,767.";
+/// The limit of a 16-bit counter as descriptions write it: "32,767".
+inline std::string Counter16MaxText() {
+    return GroupedIntText(kCounter16Max);
+}
+
+/// The description of an overflow of the counter named `what`, such as "the FlagCap count",
+/// whose limit is `limit`.
+inline std::string OverflowDescription(const std::string& what,
+                                       std::int64_t limit = kCounter16Max) {
+    return "Overflow: " + what + " would pass " + GroupedIntText(limit) + ".";
 }
 
 }  // namespace zrk

@@ -112,4 +112,17 @@ std::string PaddedIntText(std::int64_t value) {
     return std::string(buffer.data(), end);
 }
 
+std::string GroupedIntText(std::int64_t value) {
+    const std::string digits = IntText(value);
+    const std::size_t signLength = value < 0 ? 1 : 0;
+    std::string grouped = digits.substr(0, signLength);
+    for (std::size_t i = signLength; i < digits.size(); ++i) {
+        if (i > signLength && (digits.size() - i) % 3 == 0) {
+            grouped += ',';
+        }
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
 }  // namespace zrk

@@ -23,4 +23,8 @@ std::string IntText(std::int64_t value);
 /// front of a negative one: 12 gives " 12", -3 gives "-3".
 std::string PaddedIntText(std::int64_t value);
 
+/// `value` in decimal with a comma between each group of three digits, as descriptions write
+/// a limit: 32767 gives "32,767".
+std::string GroupedIntText(std::int64_t value);
+
 }  // namespace zrk

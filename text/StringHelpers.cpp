@@ -15,7 +15,6 @@ namespace {
 constexpr std::size_t npos = std::string_view::npos;
 
 /// The range of the 16-bit counters of Join and StrReverse.
-constexpr auto kMaxCounter16 = static_cast<std::size_t>(kCounter16Max);
 
 /// A replacement that keeps forming new occurrences stops once it has replaced this many
 /// occurrences that overlap text put in by an earlier replacement.
@@ -58,8 +57,9 @@ void CheckStart(std::int32_t nStart) {
 
 /// Raises overflow when a text is too long for the 16-bit position counter of StrReverse.
 void CheckReversible(std::string_view text) {
-    if (text.size() > kMaxCounter16) {
-        throw Error(kOverflow, "Overflow: StrReverse was given a text of more than 32,767 bytes.");
+    if (text.size() > static_cast<std::size_t>(kCounter16Max)) {
+        throw Error(kOverflow, "Overflow: StrReverse was given a text of more than " +
+                                   Counter16MaxText() + " bytes.");
     }
 }
 
@@ -369,8 +369,9 @@ std::string Join(const std::vector<std::string>& Source, std::string_view sDelim
         throw Error(kSubscriptOutOfRange, "Subscript out of range: Join was given an empty list.");
     }
     // The index of the joining loop is a 16-bit counter: it has to step past the last index.
-    if (Source.size() > kMaxCounter16) {
-        throw Error(kOverflow, "Overflow: Join was given more than 32,767 elements.");
+    if (Source.size() > static_cast<std::size_t>(kCounter16Max)) {
+        throw Error(kOverflow,
+                    "Overflow: Join was given more than " + Counter16MaxText() + " elements.");
     }
     std::size_t length = sDelim.size() * (Source.size() - 1);
     for (const std::string& element : Source) {

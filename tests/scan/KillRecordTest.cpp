@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "scan/KillRecord.h"
 #include "scan/ScanItem.h"
 #include "scan/WeaponTable.h"
 #include "tests/scan/ScanTestSupport.h"

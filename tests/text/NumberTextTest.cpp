@@ -99,5 +99,26 @@ TEST(IntText, WritesTheDigitsWithAMinusOrABlankInFront) {
     }
 }
 
+TEST(GroupedIntText, PutsACommaBetweenGroupsOfThreeDigits) {
+    const struct {
+        const char* name;
+        std::int64_t value;
+        const char* grouped;
+    } cases[] = {
+        {"a number of three digits has no comma", 999, "999"},
+        {"four digits take one comma", 1000, "1,000"},
+        {"the 16-bit limit", 32767, "32,767"},
+        {"the 32-bit limit", 2147483647, "2,147,483,647"},
+        {"a minus sign stays in front of the first group", -32768, "-32,768"},
+        {"the smallest 64-bit number", std::numeric_limits<std::int64_t>::min(),
+         "-9,223,372,036,854,775,808"},
+        {"zero", 0, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GroupedIntText(c.value), c.grouped);
+    }
+}
+
 }  // namespace
 }  // namespace zrk
