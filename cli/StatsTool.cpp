@@ -14,6 +14,7 @@
 #include "files/FileText.h"
 #include "text/Error.h"
 #include "text/TextDecoding.h"
+#include "text/Version.h"
 
 namespace zrk {
 
@@ -145,7 +146,7 @@ int RunStatsTool(const std::vector<std::string>& args, std::istream& in, std::os
         return kStatsToolSuccess;
     }
     if (arguments.version) {
-        out << "zrk-stats " << ZRK_VERSION << '\n';
+        out << "zrk-stats " << kVersion << '\n';
         return kStatsToolSuccess;
     }
     try {

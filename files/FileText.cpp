@@ -193,7 +193,7 @@ CreatedFile CreateTemporaryFile(const FolderAndName& target, const std::string& 
     constexpr mode_t kNewFileMode = 0666;
     constexpr std::string_view kLetters =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    thread_local std::mt19937 random{std::random_device{}()};
+    static std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
     const std::string prefix =
         (target.folder == "/" ? "/" : target.folder + "/") + "." + target.name + ".";

@@ -12,6 +12,7 @@
 
 #include "tests/cli/RowName.h"
 #include "tests/support/TempFolder.h"
+#include "text/Version.h"
 
 extern char** environ;
 
@@ -150,7 +151,7 @@ const ProgramCase kProgramCases[] = {
      {"--version"},
      "",
      0,
-     "zrk-stats " ZRK_VERSION "\n",
+     "zrk-stats " + std::string(kVersion) + "\n",
      "",
      false},
 };

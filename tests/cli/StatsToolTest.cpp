@@ -13,6 +13,7 @@
 #include "commands/SearchCommand.h"
 #include "tests/cli/RowName.h"
 #include "tests/support/TempFolder.h"
+#include "text/Version.h"
 
 namespace zrk {
 namespace {
@@ -432,7 +433,7 @@ TEST_F(StatsToolTest, HelpPrintsTheUsageOfEveryOptionAndRunsNoSearch) {
 TEST_F(StatsToolTest, VersionPrintsTheProgramVersion) {
     EXPECT_EQ(Run({"--version"}), kStatsToolSuccess);
 
-    EXPECT_EQ(out.str(), "zrk-stats " ZRK_VERSION "\n");
+    EXPECT_EQ(out.str(), "zrk-stats " + std::string(kVersion) + "\n");
     EXPECT_EQ(err.str(), "");
     EXPECT_FALSE(Exists("FileInfo.zrk"));
 }
