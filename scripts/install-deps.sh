@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
-# Runs as root (apt-get); on a machine that has them all it does nothing.
+# Installs the Debian packages that the build and the tests need, when any is missing. Runs as
+# any user: only when a package is missing does it ask for root, through sudo unless it is
+# root already. On a machine that has them all it touches no package manager.
 set -euo pipefail
 
 packages=(
   cmake g++ ninja-build pkg-config clang-format git
-  qt6-base-dev qt6-multimedia-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-multimedia-dev fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
 )
 
 missing=()
@@ -15,10 +16,19 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
+((${#missing[@]} == 0)) && exit 0
 
-if ((${#missing[@]} > 0)); then
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get install -y -q --no-install-recommends "${missing[@]}"
+if ((EUID == 0)); then
+  as_root=()
+elif command -v sudo >/dev/null; then
+  as_root=(sudo)
+else
+  echo "These packages are missing and installing them needs root: ${missing[*]}" >&2
+  echo "Install them as root (apt-get install ${missing[*]}), or install sudo." >&2
+  exit 1
 fi
+
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y -q --no-install-recommends "${missing[@]}"

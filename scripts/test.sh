@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, checks the layout and the layers, builds everything and runs every
+# test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
 # Layout first: a file that clang-format would change fails the run.
-mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+mapfile -t sources < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 if ((${#sources[@]} > 0)); then
   clang-format --dry-run --Werror "${sources[@]}"
 fi
+scripts/check-layers.sh
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --parallel
-cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+cmake --preset default
+cmake --build --preset default
+ctest --preset default --parallel "$(nproc)"

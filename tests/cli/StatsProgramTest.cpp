@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/cli/RowName.h"
+#include "tests/support/RowName.h"
 #include "tests/support/TempFolder.h"
 #include "text/Version.h"
 

@@ -11,7 +11,7 @@
 #include "commands/InMemoryWindow.h"
 #include "commands/InitialContents.h"
 #include "commands/SearchCommand.h"
-#include "tests/cli/RowName.h"
+#include "tests/support/RowName.h"
 #include "tests/support/TempFolder.h"
 #include "text/Version.h"
 
