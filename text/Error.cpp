@@ -1,3 +1,4 @@
+// The one error type of the program and the quoting of texts in its descriptions.
 #include "text/Error.h"
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// Test support: runs a piece of code and gives the program error it raised, if any.
 #include "tests/support/RaisedError.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Test support: temporary folders and files, and a scoped change of the working folder.
 #include "tests/support/TempFolder.h"
 
 #include <fstream>

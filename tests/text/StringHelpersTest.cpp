@@ -26,7 +26,6 @@ std::string ExpectError(int number, const std::function<void()>& call) {
     return error.description();
 }
 
-// ---------------------------------------------------------------------------------------
 // FindText
 
 struct FindCase {
@@ -64,7 +63,6 @@ TEST(FindText, FindsTheFirstOccurrenceAtOrAfterThePosition) {
     }
 }
 
-// ---------------------------------------------------------------------------------------
 // Replace
 
 struct ReplaceCase {
@@ -275,7 +273,6 @@ TEST(Replace, GivesWhatTheLiteralRuleGivesOnManySmallInputs) {
     EXPECT_GT(compared, 100000);
 }
 
-// ---------------------------------------------------------------------------------------
 // Split, SplitViews and ReadUntil
 
 struct SplitCase {
@@ -403,7 +400,6 @@ TEST(ReadUntil, GivesTheTextBeforeTheDelimiterAndRemovesBoth) {
     }
 }
 
-// ---------------------------------------------------------------------------------------
 // Join, StrReverse and InStrRev
 
 TEST(Join, PutsTheDelimiterBetweenEachTwoElements) {
@@ -492,7 +488,6 @@ TEST(InStrRev, RaisesOverflowForATextTooLongToReverse) {
     EXPECT_EQ(InStrRev("b" + std::string(32766, 'a'), "b"), 1);
 }
 
-// ---------------------------------------------------------------------------------------
 // Invalid arguments
 
 TEST(StringHelpers, RaiseInvalidArgumentForANStartBelowOne) {
