@@ -1,11 +1,13 @@
 // The operations the main window offers to the commands.
 //
-// The commands (the Search command first of all) act on the window only through this
-// interface: the Qt window implements it on its widgets, and the tests and zrk-stats use
-// InMemoryWindow. Nothing here depends on Qt.
+// The commands act on the window only through this interface: the Qt window implements it on
+// its widgets and its TCP client, and the tests and zrk-stats use InMemoryWindow. Nothing here
+// depends on Qt.
 #pragma once
 
 #include <string>
+
+#include "net/TcpClient.h"
 
 namespace zrk {
 
@@ -41,6 +43,9 @@ public:
 
     /// Plays the sound file at the absolute path `path` and returns when it has finished.
     virtual void playSound(const std::string& path) = 0;
+
+    /// The window's TCP client `tcpClient`, through which the submission goes.
+    virtual TcpClient& tcpClient() = 0;
 };
 
 }  // namespace zrk

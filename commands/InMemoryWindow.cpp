@@ -4,11 +4,18 @@
 #include <utility>
 
 #include "commands/InitialContents.h"
+#include "commands/OfflineTcpClient.h"
 
 namespace zrk {
 
-InMemoryWindow::InMemoryWindow()
-    : m_fields{
+InMemoryWindow::InMemoryWindow() : InMemoryWindow(std::make_unique<OfflineTcpClient>(), nullptr) {}
+
+InMemoryWindow::InMemoryWindow(TcpClient& client) : InMemoryWindow(nullptr, &client) {}
+
+InMemoryWindow::InMemoryWindow(std::unique_ptr<TcpClient> ownClient, TcpClient* client)
+    : m_ownClient(std::move(ownClient)),
+      m_client(client != nullptr ? client : m_ownClient.get()),
+      m_fields{
           {TextField::txtfile, std::string(kInitialLogPath)},
           {TextField::txthtml1, std::string(kInitialTemplatePath)},
           {TextField::txtalias, std::string(kInitialAlias)},

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,9 +22,17 @@ struct ShownMessage {
 /// Holds the fields, captions and button states, and records messages and sounds instead of
 /// showing or playing them. It starts as the real window opens: initial contents, empty
 /// labels, all buttons enabled.
+///
+/// Its TCP client is either one it is given, which it does not own, or a client of its own
+/// that never connects (OfflineTcpClient), for uses that have no network.
 class InMemoryWindow : public ClientWindow {
 public:
+    /// A window whose TCP client never connects.
     InMemoryWindow();
+    /// A window that uses `client`, which must outlive it.
+    explicit InMemoryWindow(TcpClient& client);
+    InMemoryWindow(const InMemoryWindow&) = delete;
+    InMemoryWindow& operator=(const InMemoryWindow&) = delete;
 
     std::string text(TextField field) const override;
     void setText(TextField field, std::string text) override;
@@ -33,6 +42,7 @@ public:
     void setSummaryRow(std::string row) override { m_summaryRow = std::move(row); }
     void showMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
     void playSound(const std::string& path) override;
+    TcpClient& tcpClient() override { return *m_client; }
 
     const std::string& caption(TotalLabel label) const;
     bool isEnabled(CommandButton button) const;
@@ -40,6 +50,11 @@ public:
     const std::vector<std::string>& soundsPlayed() const { return m_sounds; }
 
 private:
+    InMemoryWindow(std::unique_ptr<TcpClient> ownClient, TcpClient* client);
+
+    // Set only when the window holds a client of its own; declared first so that it goes last.
+    std::unique_ptr<TcpClient> m_ownClient;
+    TcpClient* m_client;
     std::map<TextField, std::string> m_fields;
     std::map<TotalLabel, std::string> m_captions;
     std::map<CommandButton, bool> m_enabled;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/InitialContents.h"
+#include "commands/OfflineTcpClient.h"
 
 namespace zrk {
 namespace {
@@ -29,6 +30,28 @@ TEST(InMemoryWindowTest, StartsWithTheInitialContentsEmptyLabelsAndEveryButtonEn
     EXPECT_EQ(window.sSummaryRow(), "");
     EXPECT_TRUE(window.messages().empty());
     EXPECT_TRUE(window.soundsPlayed().empty());
+}
+
+TEST(InMemoryWindowTest, ItsOwnClientFailsEveryConnectAtOnceAndClosesToStateZero) {
+    InMemoryWindow window;
+    TcpClient& client = window.tcpClient();
+
+    EXPECT_EQ(client.State(), kStateClosed);
+    client.setRemoteHost("127.0.0.1");
+    client.setRemotePort(3412);
+    client.Connect();
+    EXPECT_EQ(client.State(), kStateError);
+    client.SendData("dropped");
+    EXPECT_EQ(client.GetData(), "");
+    client.Close();
+    EXPECT_EQ(client.State(), kStateClosed);
+}
+
+TEST(InMemoryWindowTest, AGivenClientIsTheWindowsClient) {
+    OfflineTcpClient client;
+    InMemoryWindow window(client);
+
+    EXPECT_EQ(&window.tcpClient(), &client);
 }
 
 }  // namespace
