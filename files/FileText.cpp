@@ -19,10 +19,7 @@ namespace zrk {
 namespace {
 
 std::string Quoted(std::string_view path) {
-    std::string text = "\"";
-    text.append(path);
-    text.push_back('"');
-    return text;
+    return QuotedPathForDescription(path);
 }
 
 std::string ReasonText(int errorCode) {

@@ -38,7 +38,16 @@ private:
 };
 
 /// `text` in double quotes for an error description; a long text is cut after 40 bytes (never
-/// inside a UTF-8 sequence) and ends in "...", so that a message box stays readable.
+/// inside a UTF-8 sequence) and ends in "...", so that a message box stays readable. Control
+/// characters are shown escaped, as ShownSafely does.
 std::string QuotedForDescription(std::string_view text);
+
+/// A path in double quotes for an error description, whole, with control characters escaped.
+std::string QuotedPathForDescription(std::string_view path);
+
+/// `text` with every control character (U+0000 to U+001F, U+007F to U+009F) written as an
+/// escape such as "\x1b" or "\u009b", so that bytes from a user's file never reach a terminal
+/// or a message box as commands; every other byte stays as it is.
+std::string ShownSafely(std::string_view text);
 
 }  // namespace zrk

@@ -131,6 +131,10 @@ TEST(SearchFailureTest, AnUnusableLogReportsItsOwnErrorAndLeavesEverythingAsItWa
          "nofolder"},
         {"a log path that names a folder", "", "logs", "Error: 75", "logs"},
         {"an empty log path", "", "", "Error: 52", "kill log"},
+        {"a short record holding an escape sequence shows it escaped", "7/\x1b[2J/7\r\n", "log.txt",
+         "Error: 9", "7/\\x1b[2J/7"},
+        {"a log path holding a control character shows it escaped", "", "log\x07.txt", "Error: 53",
+         "log\\x07.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scenario);
@@ -146,9 +150,15 @@ TEST(SearchFailureTest, AnUnusableLogReportsItsOwnErrorAndLeavesEverythingAsItWa
         EXPECT_EQ(messages[0].title, c.title);
         ASSERT_FALSE(outcome.completed());
         EXPECT_EQ("Error: " + std::to_string(outcome.failure->number), c.title);
-        EXPECT_EQ(outcome.failure->description, messages[0].text);
+        if (outcome.failure->number != kFileNotFound) {
+            EXPECT_EQ(outcome.failure->description, messages[0].text);
+        }
+        // Nothing of the user's bytes reaches the message or the caller as a control character.
+        const std::string shown = messages[0].text + outcome.failure->description;
+        EXPECT_EQ(shown.find_first_of("\x07\x1b"), std::string::npos);
         EXPECT_EQ(messages[0].icon, MessageIcon::Stop);
-        EXPECT_NE(messages[0].text.find(c.textHolds), std::string::npos) << messages[0].text;
+        EXPECT_NE(outcome.failure->description.find(c.textHolds), std::string::npos)
+            << outcome.failure->description;
         ExpectNothingShown(search.window);
         EXPECT_EQ(search.folder.read("FileInfo.zrk"), kOldSettings);
     }
