@@ -1,8 +1,10 @@
 // A main window held in memory: the window of the tests and of zrk-stats.
 #include "commands/InMemoryWindow.h"
 
+#include <cstdint>
 #include <utility>
 
+#include "commands/DataArrivalCommand.h"
 #include "commands/InitialContents.h"
 #include "commands/OfflineTcpClient.h"
 
@@ -32,7 +34,14 @@ InMemoryWindow::InMemoryWindow(std::unique_ptr<TcpClient> ownClient, TcpClient* 
           {CommandButton::cmdsearch, true},
           {CommandButton::cmdconnect, true},
           {CommandButton::cmdsend, true},
-      } {}
+      } {
+    m_client->setDataArrivalHandler(
+        [this](std::int32_t bytesTotal) { tcpClient_DataArrival(*this, bytesTotal); });
+}
+
+InMemoryWindow::~InMemoryWindow() {
+    m_client->setDataArrivalHandler({});
+}
 
 std::string InMemoryWindow::text(TextField field) const {
     return m_fields.at(field);

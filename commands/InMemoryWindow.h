@@ -24,13 +24,16 @@ struct ShownMessage {
 /// labels, all buttons enabled.
 ///
 /// Its TCP client is either one it is given, which it does not own, or a client of its own
-/// that never connects (OfflineTcpClient), for uses that have no network.
+/// that never connects (OfflineTcpClient), for uses that have no network. As the real window
+/// does, it runs tcpClient_DataArrival on itself whenever the client reports data.
 class InMemoryWindow : public ClientWindow {
 public:
     /// A window whose TCP client never connects.
     InMemoryWindow();
     /// A window that uses `client`, which must outlive it.
     explicit InMemoryWindow(TcpClient& client);
+    /// Unbinds the data-arrival event from the client, which may outlive the window.
+    ~InMemoryWindow() override;
     InMemoryWindow(const InMemoryWindow&) = delete;
     InMemoryWindow& operator=(const InMemoryWindow&) = delete;
 

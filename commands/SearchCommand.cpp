@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "commands/PlaySoundWhenPresent.h"
 #include "commands/Settings.h"
-#include "files/FileSystemObject.h"
 #include "report/RowTemplate.h"
 #include "report/StatsBlock.h"
 #include "scan/KillLogScan.h"
@@ -28,18 +28,6 @@ constexpr std::string_view kInternalErrorText =
 // The message box of a missing file says only this; the description, which names the file,
 // goes to the outcome.
 const std::string kFileNotFoundText = "File not found! Try Again!";
-
-/// Plays the start sound when it is in the working folder. The sound only accompanies the
-/// search: a sound that cannot be found or played leaves the search silent, never stopped.
-void PlayStartSound(ClientWindow& window) {
-    try {
-        if (FileExists(kSearchSoundFile)) {
-            window.playSound(GetAbsolutePathName(kSearchSoundFile));
-        }
-    } catch (const std::exception&) {
-        // Silence is the whole effect of a failed sound.
-    }
-}
 
 /// Appends the filled template to the window's summary row. A build that fails leaves the row
 /// as it was.
@@ -86,7 +74,7 @@ SearchOutcome ReportFailure(ClientWindow& window, int number, std::string descri
 }  // namespace
 
 SearchOutcome cmdsearch_Click(ClientWindow& window, const SearchOptions& options) {
-    PlayStartSound(window);
+    PlaySoundWhenPresent(window, kSearchSoundFile);
     // One handler for every failure of the run; the run ends with its message, and what the
     // steps before the failure did stays as they left it.
     try {
