@@ -9,14 +9,8 @@
 
 namespace zrk {
 
-/// Written over every repeated type text, so that each code gets one row only.
-inline constexpr std::string_view kDuplicateMark = "61524";
 /// The marker in the page text that the block replaces.
 inline constexpr std::string_view kStatsMarker = "<stats>";
-
-/// Keeps the first occurrence of each distinct text of `type` and overwrites every later
-/// occurrence with kDuplicateMark.
-void MarkDuplicateTypes(std::vector<std::string>& type);
 
 /// Appends one row to `block`: `sRowTemplate` with "%1" replaced by `label`, after which the
 /// number placeholders "%2", "%3" and "%4" take `t2`, `t3` and `t4`, including one that forms

@@ -1,11 +1,9 @@
-// The marking of a type column entry by entry.
+// The marking of repeated type texts, entry by entry or over a whole column.
 #include "report/TypeRepeatMarker.h"
 
 #include <bit>
 #include <functional>
 #include <string_view>
-
-#include "report/StatsBlock.h"
 
 namespace zrk {
 
@@ -44,6 +42,13 @@ bool TypeRepeatMarker::markRepeat(std::size_t position) {
             text = kDuplicateMark;
             return true;
         }
+    }
+}
+
+void MarkDuplicateTypes(std::vector<std::string>& type) {
+    TypeRepeatMarker marker(type);
+    for (std::size_t position = 0; position < type.size(); ++position) {
+        marker.markRepeat(position);
     }
 }
 

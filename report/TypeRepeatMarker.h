@@ -1,13 +1,18 @@
-// The marking of a type column entry by entry, for marking repeats in the same pass that uses
-// the column.
+// The marking of repeated type texts, entry by entry or over a whole column, so that each code
+// of the kill log gets one row.
+// Checked against tests/report/LiteralStatsPage.h by tests/report/StatsPageDifferentialTest.cpp.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zrk {
+
+/// Written over every repeated type text, so that each code gets one row only.
+inline constexpr std::string_view kDuplicateMark = "61524";
 
 /// Marks the entries of a type column that repeat an earlier text, one position at a time in
 /// increasing order, remembering the first occurrences met so far. The column must keep its
@@ -26,5 +31,9 @@ private:
     std::uint64_t m_positionMask;
     std::vector<std::uint64_t> m_slots;
 };
+
+/// Keeps the first occurrence of each distinct text of `type` and overwrites every later
+/// occurrence with kDuplicateMark.
+void MarkDuplicateTypes(std::vector<std::string>& type);
 
 }  // namespace zrk

@@ -1,5 +1,6 @@
 // Tests of the statistics block: its fixed texts, its rows and their placeholders.
 #include "report/StatsBlock.h"
+#include "report/TypeRepeatMarker.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 #include "report/RowTemplate.h"
 #include "report/StatsBlock.h"
 #include "report/StatsBlockWriter.h"
+#include "report/TypeRepeatMarker.h"
 #include "tests/report/LiteralStatsPage.h"
 #include "tests/report/StatsTestSupport.h"
 #include "tests/support/RaisedError.h"
