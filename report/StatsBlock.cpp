@@ -1,15 +1,16 @@
-// The statistics block of one search and its insertion into the page text.
+// The statistics block of one search, built straight into the page text at its markers.
 #include "report/StatsBlock.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "report/CompiledRowTemplate.h"
 #include "report/StatsBlockTexts.h"
 #include "report/StatsBlockWriter.h"
 #include "report/TypeRepeatMarker.h"
 #include "text/NumberText.h"
-#include "text/StringHelpers.h"
 
 namespace zrk {
 
@@ -92,15 +93,13 @@ constexpr bool ClosesAgainstMarkers(std::string_view text) {
     return true;
 }
 
-// Whether `block` put in for a marker can never complete another marker with the page text
-// around it: it is at least as long as a marker and neither opens nor closes with a part of one.
-bool IsSealedAgainstMarkers(std::string_view block) {
-    return block.size() >= kStatsMarker.size() && OpensAgainstMarkers(block) &&
-           ClosesAgainstMarkers(block);
-}
-
-// Every block opens with the objective totals and closes with the footer, each at least as long
-// as a part of a marker, so every block is sealed and its page can be cut at its markers.
+// Replacing the markers by the block searches the page again after each replacement, unless the
+// block holds the marker itself. Either way it puts the block in once at each marker that stands
+// in the page text as long as the block completes no new marker with the text around it. Every
+// block opens with the objective totals and closes with the footer, each at least as long as a
+// part of a marker, neither beginning with the end of one nor ending with the start of one: so
+// every block is sealed, and its page is the page text cut at its markers with the block in each
+// cut.
 static_assert(kObjectiveTotalsOpening.size() >= kStatsMarker.size() - 1 &&
               OpensAgainstMarkers(kObjectiveTotalsOpening));
 static_assert(kStatsFooter.size() >= kStatsMarker.size() - 1 && ClosesAgainstMarkers(kStatsFooter));
@@ -190,37 +189,6 @@ void AppendRestOfPage(std::string& page, std::size_t blockBegin, std::string_vie
 }
 
 }  // namespace
-
-void AppendStatsRow(std::string& block, std::string_view sRowTemplate, std::string_view label,
-                    std::string_view t2, std::string_view t3, std::string_view t4) {
-    StatsBlockWriter(block).appendRow(sRowTemplate, label, t2, t3, t4);
-}
-
-std::string BuildStatsBlock(ScanResult& result, std::string_view sRowTemplate) {
-    std::string block;
-    AppendStatsBlock(block, result, sRowTemplate, 0);
-    ReleaseUnusedRoom(block);
-    return block;
-}
-
-// The replacement puts the block in at each marker that stands in the page, once, whenever
-// the block cannot complete a new marker: either it holds the marker itself, so inserted text
-// is not searched again, or no search can find a marker that was not there. Cutting the page
-// at its markers then gives the same text without searching the block, which is long.
-std::string InsertStatsBlock(std::string_view pageText, std::string_view sStatsHtml) {
-    if (!IsSealedAgainstMarkers(sStatsHtml)) {
-        return Replace(pageText, kStatsMarker, sStatsHtml);
-    }
-    const std::vector<std::size_t> markers = MarkerPositions(pageText);
-    if (markers.empty()) {
-        return std::string(pageText);
-    }
-    std::string page;
-    page.reserve(pageText.size() + markers.size() * (sStatsHtml.size() - kStatsMarker.size()));
-    page.append(pageText.substr(0, markers.front())).append(sStatsHtml);
-    AppendRestOfPage(page, markers.front(), pageText, markers);
-    return page;
-}
 
 // Every block is sealed, so the page is the page text cut at its markers with the block in each
 // cut; the first copy of the block is built where it goes.

@@ -1,7 +1,6 @@
 // The stats page built by its plain steps, word for word.
 #include "tests/report/LiteralStatsPage.h"
 
-#include "report/StatsBlock.h"
 #include "report/StatsBlockTexts.h"
 #include "text/NumberText.h"
 #include "text/StringHelpers.h"
@@ -71,6 +70,10 @@ std::string LiteralSummaryRow(std::string sSummaryRow, std::string_view template
     sSummaryRow = Replace(sSummaryRow, "%4", PaddedIntText(result.tallyOfCode(99).nSuicides), 1, -1,
                           kBinaryCompare);
     return sSummaryRow;
+}
+
+std::string LiteralInsertStatsBlock(std::string_view pageText, std::string_view sStatsHtml) {
+    return Replace(pageText, "<stats>", sStatsHtml, 1, -1, kBinaryCompare);
 }
 
 std::string PageWithBlockAtEachMarker(std::string_view pageText, std::string_view sStatsHtml) {

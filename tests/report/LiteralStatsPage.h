@@ -27,6 +27,10 @@ std::string LiteralBuildStatsBlock(ScanResult& result, std::string_view sRowTemp
 std::string LiteralSummaryRow(std::string sSummaryRow, std::string_view templateText,
                               std::string_view alias, const ScanResult& result);
 
+/// The page text with every "<stats>" replaced by `sStatsHtml`, by the one replacement the
+/// insertion is: from the start, no limit, exact comparison.
+std::string LiteralInsertStatsBlock(std::string_view pageText, std::string_view sStatsHtml);
+
 /// The page cut at each "<stats>" that stands in it, left to right, with the block put in
 /// each cut. Equals the insertion for any block that cannot complete a marker with the page
 /// text around it, as a block that begins with "<center>" and ends with "</h4>".

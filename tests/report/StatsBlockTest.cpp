@@ -1,4 +1,4 @@
-// Tests of the statistics block: its fixed texts, its rows and their placeholders.
+// Tests of the stats page: the block's fixed texts, rows and placeholders, the marks, the page.
 #include "report/StatsBlock.h"
 #include "report/TypeRepeatMarker.h"
 
@@ -17,27 +17,28 @@ namespace {
 
 using testing::ResultWithTypes;
 using testing::RowsOf;
+using testing::StatsBlockOf;
 using testing::TallyOf;
 
 constexpr std::string_view kCellTemplate = "[%1|%2|%3|%4]";
 
-TEST(BuildStatsBlock, OfAnEmptyLogHoldsZeroTotalsTheHeaderTheTotalsRowAndTheFooter) {
+TEST(StatsBlock, OfAnEmptyLogHoldsZeroTotalsTheHeaderTheTotalsRowAndTheFooter) {
     ScanResult result;
-    EXPECT_EQ(BuildStatsBlock(result, kCellTemplate),
+    EXPECT_EQ(StatsBlockOf(result, kCellTemplate),
               std::string(testing::kZeroObjectiveTotals) +
                   "[Weapon:|Kills:|Deaths:|Suicides:]"
                   "[Total Kills / Deaths / Suicides:| 0| 0| 0]" +
                   std::string(testing::kBlockFooter));
 }
 
-TEST(BuildStatsBlock, ShowsEachObjectiveTallyAfterItsOwnCaption) {
+TEST(StatsBlock, ShowsEachObjectiveTallyAfterItsOwnCaption) {
     ScanResult result;
     // Distinct numbers, so that a caption paired with the wrong tally shows.
     for (std::size_t i = 0; i < kObjectiveCount; ++i) {
         result.ObjectiveTally[i] = static_cast<std::int16_t>(10 + i);
     }
     result.ObjectiveTally[static_cast<std::size_t>(Objective::FlagCap)] = 12;
-    const std::string block = BuildStatsBlock(result, "");
+    const std::string block = StatsBlockOf(result, "");
     const auto shows = [&](std::string_view caption, Objective objective) {
         return block.find(std::string(caption) + IntText(result.objective(objective)) + "<") !=
                std::string::npos;
@@ -68,7 +69,7 @@ struct RowsCase {
 
 void NoCounts(ScanResult&) {}
 
-TEST(BuildStatsBlock, GivesOneRowPerDistinctTypeTextInOrderOfFirstOccurrence) {
+TEST(StatsBlock, GivesOneRowPerDistinctTypeTextInOrderOfFirstOccurrence) {
     const RowsCase cases[] = {
         {"codes 3, 1, 3, 1 give a Chaingun row and then a Blaster row",
          {"3", "1", "3", "1"},
@@ -187,28 +188,28 @@ TEST(BuildStatsBlock, GivesOneRowPerDistinctTypeTextInOrderOfFirstOccurrence) {
         SCOPED_TRACE(c.sentence);
         ScanResult result = ResultWithTypes(c.types);
         c.count(result);
-        EXPECT_EQ(RowsOf(BuildStatsBlock(result, c.sRowTemplate), result), c.expectedRows);
+        EXPECT_EQ(RowsOf(StatsBlockOf(result, c.sRowTemplate), result), c.expectedRows);
     }
 }
 
-TEST(BuildStatsBlock, WalksOnlyTheEntriesOfItemsRead) {
+TEST(StatsBlock, WalksOnlyTheEntriesOfItemsRead) {
     // A column with an entry beyond the items read, as one kept ready for the next item.
     ScanResult result = ResultWithTypes({"1", ""});
     result.nItemCount = 1;
-    EXPECT_EQ(RowsOf(BuildStatsBlock(result, "[%1]"), result),
+    EXPECT_EQ(RowsOf(StatsBlockOf(result, "[%1]"), result),
               "[Weapon:][Blaster][Total Kills / Deaths / Suicides:]");
 }
 
-TEST(BuildStatsBlock, LeavesTheRepeatedTypeTextsMarked) {
+TEST(StatsBlock, LeavesTheRepeatedTypeTextsMarked) {
     ScanResult result = ResultWithTypes({"1", "3", "1", "", ""});
-    BuildStatsBlock(result, kCellTemplate);
+    StatsBlockOf(result, kCellTemplate);
     EXPECT_EQ(result.type, (std::vector<std::string>{"1", "3", "61524", "", "61524"}));
 }
 
-TEST(BuildStatsBlock, MarksTheWholeColumnThoughItWalksOnlyTheEntriesOfItemsRead) {
+TEST(StatsBlock, MarksTheWholeColumnThoughItWalksOnlyTheEntriesOfItemsRead) {
     ScanResult result = ResultWithTypes({"1", "3", "1", "3", "4"});
     result.nItemCount = 2;
-    EXPECT_EQ(RowsOf(BuildStatsBlock(result, "[%1]"), result),
+    EXPECT_EQ(RowsOf(StatsBlockOf(result, "[%1]"), result),
               "[Weapon:][Blaster][Chaingun][Total Kills / Deaths / Suicides:]");
     EXPECT_EQ(result.type, (std::vector<std::string>{"1", "3", "61524", "61524", "4"}));
 }
@@ -248,77 +249,12 @@ TEST(MarkDuplicateTypes, KeepsLongTextsThatShareTheirStart) {
     EXPECT_EQ(types, (std::vector<std::string>{longText, longText + "y", "61524", "61524"}));
 }
 
-struct RowCase {
-    const char* sentence;
-    std::string block;
-    std::string_view sRowTemplate;
-    std::string_view label;
-    std::string_view t2, t3, t4;
-    std::string expected;
-};
-
-TEST(AppendStatsRow, FillsTheNewRowAndPlaceholdersFormedWithTheBlock) {
-    const RowCase cases[] = {
-        {"every placeholder of the row is filled", "<p>", "%1%2%3%4%2", "L", "a", "b", "c",
-         "<p>Labca"},
-        {"a % ending the block and a 4 beginning the row make a %4", "x%", "4%1", "L", "a", "b",
-         "c", "xcL"},
-        {"a %1 of the block is left alone", "%1", "%1", "L", "a", "b", "c", "%1L"},
-        {"a label holding a placeholder has it filled", "", "[%1]", "%3", "a", "b", "c", "[b]"},
-        {"a number placeholder left in the block is filled too", "%2", "%3", "L", "a", "b", "c",
-         "ab"},
-        {"an empty number text joins its neighbours into a new placeholder", "%%", "22", "L", "",
-         "x", "y", ""},
-        {"a number text beginning with 3 completes a % before it", "%", "%2", "L", "3", "c", "d",
-         "c"},
-        {"a number text holding its own placeholder is put in once", "", "%2%2", "L", "%2", "b",
-         "c", "%2%2"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.sentence);
-        std::string block = c.block;
-        AppendStatsRow(block, c.sRowTemplate, c.label, c.t2, c.t3, c.t4);
-        EXPECT_EQ(block, c.expected);
-    }
-}
-
-struct PageCase {
-    const char* sentence;
-    std::string_view page;
-    std::string_view block;
-    std::string expected;
-};
-
-TEST(InsertStatsBlock, PutsTheBlockAtEveryExactMarker) {
-    const PageCase cases[] = {
-        {"a page without the marker is left as it was", "<p>Hi</p>", "B", "<p>Hi</p>"},
-        {"one marker", "<p><stats></p>", "B", "<p>B</p>"},
-        {"two markers get the block twice", "<stats>-<stats>", "B", "B-B"},
-        {"the marker with a capital letter is not replaced", "<Stats>|<STATS>", "B",
-         "<Stats>|<STATS>"},
-        {"an empty page stays empty", "", "B", ""},
-        {"a block holding the marker is put in once per marker that was there", "a<stats>b<stats>c",
-         "[<stats>]", "a[<stats>]b[<stats>]c"},
-        {"a marker formed around a removed one is replaced as well", "<st<stats>ats>", "", ""},
-        {"a block beginning with the end of a marker completes one with the text before it",
-         "<stats<stats>", ">long block", ">long blocklong block"},
-        {"a block ending with the start of a marker completes one with the text behind it",
-         "<stats>tats>", "long block<s", "long blocklong block<s"},
-        {"a short block can complete a marker with the text on both sides", "<s<stats>ts>", "ta",
-         "ta"},
-        {"a long block that cannot complete a marker goes in once per marker", "<stats><stats>",
-         "<center>B</h4>", "<center>B</h4><center>B</h4>"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.sentence);
-        EXPECT_EQ(InsertStatsBlock(c.page, c.block), c.expected);
-    }
-}
-
-TEST(InsertStatsBlock, PutsABlockBuiltFromATemplateHoldingTheMarkerOncePerMarker) {
-    ScanResult result = ResultWithTypes({"1"});
-    const std::string block = BuildStatsBlock(result, "<stats>%1");
-    EXPECT_EQ(InsertStatsBlock("A<stats>B<stats>C", block), "A" + block + "B" + block + "C");
+TEST(BuildStatsPage, PutsABlockBuiltFromATemplateHoldingTheMarkerOncePerMarker) {
+    ScanResult forBlock = ResultWithTypes({"1"});
+    ScanResult forPage = forBlock;
+    const std::string block = StatsBlockOf(forBlock, "<stats>%1");
+    EXPECT_EQ(BuildStatsPage(forPage, "<stats>%1", "A<stats>B<stats>C"),
+              "A" + block + "B" + block + "C");
 }
 
 struct StatsPageCase {
@@ -335,6 +271,7 @@ TEST(BuildStatsPage, PutsTheBlockItBuildsAtEveryExactMarkerAndNowhereElse) {
         {"two markers get the block twice", "<stats>-<stats>", kCellTemplate, "@-@"},
         {"the marker with a capital letter stays", "<Stats><stats>", kCellTemplate, "<Stats>@"},
         {"a page that is only the marker becomes the block", "<stats>", kCellTemplate, "@"},
+        {"an empty page stays empty", "", kCellTemplate, ""},
         {"placeholders of the page text are not filled", "%2%<stats>%3%1", kCellTemplate,
          "%2%@%3%1"},
         {"a page ending in % before a template beginning with 2 forms nothing", "%<stats>", "2%1%",
@@ -348,7 +285,7 @@ TEST(BuildStatsPage, PutsTheBlockItBuildsAtEveryExactMarkerAndNowhereElse) {
         SCOPED_TRACE(c.sentence);
         ScanResult forBlock = ResultWithTypes({"1", "abc", "1"});
         ScanResult forPage = forBlock;
-        const std::string block = BuildStatsBlock(forBlock, c.sRowTemplate);
+        const std::string block = StatsBlockOf(forBlock, c.sRowTemplate);
         std::string expected;
         for (const char byte : c.expected) {
             expected += byte == '@' ? block : std::string(1, byte);

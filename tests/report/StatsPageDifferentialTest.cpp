@@ -37,8 +37,8 @@ const std::vector<std::string> kAliasPieces = {"Kestrel", "%1", "%2", "%3", "%",
 // Page pieces: markers and their parts, and placeholders that the page keeps as they are.
 const std::vector<std::string> kPagePieces = {"<stats>", "<Stats>", "<p>", "stats>", "<",
                                               "a",       "%",       "%2",  "2",      "%1"};
-// Texts a caller may give AppendStatsRow: the system's own kinds, and kinds that form
-// placeholders of their own.
+// Texts a row may be given: the system's own kinds, and kinds that form placeholders of their
+// own.
 const std::vector<std::string> kLabelPieces = {"Blaster", "Unknown Type", "%", "%1", "1", "2", "",
                                                "%2"};
 const std::vector<std::string> kInertNumberTexts = {" 12", " 0", "-3", "Kills:", "Deaths:"};
@@ -113,15 +113,14 @@ TEST(StatsPageDifferential, MarksTheSameTypesAndBuildsTheSameBlockAsThePlainStep
 
         ScanResult fast = result;
         ScanResult literal = result;
-        const std::string block = BuildStatsBlock(fast, sRowTemplate);
+        const std::string block = testing::StatsBlockOf(fast, sRowTemplate);
         ASSERT_EQ(block, testing::LiteralBuildStatsBlock(literal, sRowTemplate));
         ASSERT_EQ(fast.type, literal.type);
 
         const std::string page = generate.joined(kPagePieces, 6);
         SCOPED_TRACE("page \"" + page + "\"");
-        const std::string literalPage = Replace(page, "<stats>", block, 1, -1, kBinaryCompare);
-        ASSERT_EQ(InsertStatsBlock(page, block), testing::PageWithBlockAtEachMarker(page, block));
-        ASSERT_EQ(InsertStatsBlock(page, block), literalPage);
+        const std::string literalPage = testing::LiteralInsertStatsBlock(page, block);
+        ASSERT_EQ(testing::PageWithBlockAtEachMarker(page, block), literalPage);
 
         ScanResult forPage = result;
         ASSERT_EQ(BuildStatsPage(forPage, sRowTemplate, page), literalPage);
@@ -144,7 +143,7 @@ TEST(StatsPageDifferential, BuildsTheSameBlockForALongLogOfDistinctTexts) {
         ScanResult fast = result;
         ScanResult forPage = result;
         const std::string block = testing::LiteralBuildStatsBlock(literal, sRowTemplate);
-        EXPECT_EQ(BuildStatsBlock(fast, sRowTemplate), block);
+        EXPECT_EQ(testing::StatsBlockOf(fast, sRowTemplate), block);
         EXPECT_EQ(BuildStatsPage(forPage, sRowTemplate, "<p><stats></p>%<stats>"),
                   "<p>" + block + "</p>%" + block);
     }
@@ -165,19 +164,30 @@ TEST(StatsPageDifferential, MarksLikeTheDoubleLoopOnLongColumns) {
     }
 }
 
-// Blocks made of the parts of a marker, so that many of them complete markers with the page.
+// Texts made of the parts of a marker, so that many of them complete markers with the page.
 const std::vector<std::string> kMarkerPieces = {"<stats>",  "<",      "<st", "stats", "s>",
                                                 ">",        "ats>",   "x",   "<stat", "tats>",
                                                 "<center>", "<stats", "ats"};
 
-TEST(StatsPageDifferential, InsertsAnyBlockAsTheReplacementDoes) {
+// Every block opens with "<center>" and closes with "</h4>", whatever lies between; the page is
+// cut at its markers for such a block, and for the blocks built from templates of marker parts.
+TEST(StatsPageDifferential, InsertsEveryFramedBlockAsTheReplacementDoes) {
     for (unsigned seed = 1; seed <= 3000; ++seed) {
         Generator generate(seed);
         const std::string page = generate.joined(kMarkerPieces, 6);
-        const std::string block = generate.joined(kMarkerPieces, 4);
+        const std::string block = "<center>" + generate.joined(kMarkerPieces, 4) + "</h4>";
+        const std::string sRowTemplate =
+            generate.joined(kMarkerPieces, 3) + (generate.chance(0.5) ? "%1" : "");
         SCOPED_TRACE("seed " + std::to_string(seed) + ", page \"" + page + "\", block \"" + block +
-                     "\"");
-        ASSERT_EQ(InsertStatsBlock(page, block), Replace(page, "<stats>", block, 1, -1, 0));
+                     "\", template \"" + sRowTemplate + "\"");
+        ASSERT_EQ(testing::PageWithBlockAtEachMarker(page, block),
+                  testing::LiteralInsertStatsBlock(page, block));
+
+        ScanResult forPage = generate.scanResult(3);
+        ScanResult literal = forPage;
+        ASSERT_EQ(BuildStatsPage(forPage, sRowTemplate, page),
+                  testing::LiteralInsertStatsBlock(
+                      page, testing::LiteralBuildStatsBlock(literal, sRowTemplate)));
     }
 }
 
@@ -203,8 +213,8 @@ TEST(StatsPageDifferential, AppendsRowsLikeThePlainStepsForAnyTexts) {
             const std::string before = literal;
             const auto literalError = CaughtError(
                 [&] { testing::LiteralAppendStatsRow(literal, sRowTemplate, label, t2, t3, t4); });
-            const auto callError =
-                CaughtError([&] { AppendStatsRow(byCall, sRowTemplate, label, t2, t3, t4); });
+            const auto callError = CaughtError(
+                [&] { StatsBlockWriter(byCall).appendRow(sRowTemplate, label, t2, t3, t4); });
             const auto writerError =
                 CaughtError([&] { writer.appendRow(sRowTemplate, label, t2, t3, t4); });
             ASSERT_EQ(callError.has_value(), literalError.has_value());

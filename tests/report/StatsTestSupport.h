@@ -1,4 +1,4 @@
-// Small helpers for the stats page tests: scan results built by hand and the rows of a block.
+// Small helpers for the stats page tests: hand-built scan results, the block alone, its rows.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "report/StatsBlock.h"
 #include "report/StatsBlockTexts.h"
 #include "scan/ScanResult.h"
 
@@ -27,6 +28,12 @@ inline ScanResult ResultWithTypes(std::vector<std::string> types) {
 /// The counters of table code `code` in `result`.
 inline WeaponTally& TallyOf(ScanResult& result, int code) {
     return result.weaponTallies[WeaponIndex(code)];
+}
+
+/// The statistics block of `result` as the page shows it: the page of a text that is only the
+/// marker. Marks the repeated entries of `result.type`, as the page does.
+inline std::string StatsBlockOf(ScanResult& result, std::string_view sRowTemplate) {
+    return BuildStatsPage(result, sRowTemplate, kStatsMarker);
 }
 
 /// The rows of `block`: what stands between the objective totals of `result` and the footer.
