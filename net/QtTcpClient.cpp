@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QHostAddress>
 #include <QHostInfo>
-#include <QList>
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
@@ -15,20 +14,9 @@
 #include <limits>
 #include <utility>
 
+#include "net/PreferredAddress.h"
+
 namespace zrk {
-
-namespace {
-
-/// The address to connect to: the first IPv4 address of the host when it has one, so that the
-/// connection and its local address are IPv4; otherwise its first address.
-QHostAddress PreferredAddress(const QList<QHostAddress>& addresses) {
-    const auto ipv4 = std::find_if(addresses.begin(), addresses.end(), [](const QHostAddress& a) {
-        return a.protocol() == QAbstractSocket::IPv4Protocol;
-    });
-    return ipv4 != addresses.end() ? *ipv4 : addresses.front();
-}
-
-}  // namespace
 
 QtTcpClient::QtTcpClient() : m_context(new QObject), m_socket(new QTcpSocket) {
     // Qt reads no more than this from the system at a time, and every read is taken at once,
@@ -49,9 +37,6 @@ QtTcpClient::QtTcpClient() : m_context(new QObject), m_socket(new QTcpSocket) {
 QtTcpClient::~QtTcpClient() {
     // Closing the socket emits its signals; none may reach a client that is half destroyed.
     QObject::disconnect(m_socket.get(), nullptr, m_context.get(), nullptr);
-    if (m_lookupId != -1) {
-        QHostInfo::abortHostLookup(m_lookupId);
-    }
 }
 
 void QtTcpClient::setRemoteHost(const std::string& sHost) {
@@ -78,9 +63,8 @@ void QtTcpClient::Connect() {
     }
     m_state = kStateResolvingHost;
     const std::uint64_t attempt = m_attempt;
-    m_lookupId =
-        QHostInfo::lookupHost(host, m_context.get(),
-                              [this, attempt](const QHostInfo& info) { hostFound(attempt, info); });
+    QHostInfo::lookupHost(host, m_context.get(),
+                          [this, attempt](const QHostInfo& info) { hostFound(attempt, info); });
 }
 
 int QtTcpClient::State() const {
@@ -116,11 +100,9 @@ std::string QtTcpClient::GetData() {
 }
 
 void QtTcpClient::Close() {
+    // A lookup under way runs to its end and its answer is ignored; Qt's abortHostLookup would
+    // leak the callback.
     ++m_attempt;
-    if (m_lookupId != -1) {
-        QHostInfo::abortHostLookup(m_lookupId);
-        m_lookupId = -1;
-    }
     m_socket->abort();
     m_state = kStateClosed;
     m_waiting.clear();
@@ -148,7 +130,6 @@ void QtTcpClient::hostFound(std::uint64_t attempt, const QHostInfo& info) {
     if (attempt != m_attempt) {
         return;
     }
-    m_lookupId = -1;
     if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
         m_state = kStateError;
         return;

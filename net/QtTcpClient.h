@@ -19,8 +19,9 @@ namespace zrk {
 /// The TCP client over one QTcpSocket. Everything runs on the thread of the Qt event loop that
 /// owns it; no call blocks.
 ///
-/// The connection: Connect looks the host up itself (state 4) so that it can prefer an IPv4
-/// address, then connects (state 6) and reads 7 once connected. A server that closes the
+/// The connection: Connect looks a host name up itself (state 4) so that it can prefer an IPv4
+/// address, then connects (state 6; a typed IP address goes straight here) and reads 7 once
+/// connected. A server that closes the
 /// connection leaves state 8 until Close; a lookup, a connect or a connection that fails leaves
 /// state 9, and so does a Connect that cannot start at all (no host, a port out of range).
 /// Connect while a connection or an attempt is under way closes it first and starts anew.
@@ -83,7 +84,6 @@ private:
     int m_state = kStateClosed;
     // Numbers each Connect, so that the answer of a lookup for an earlier one is ignored.
     std::uint64_t m_attempt = 0;
-    int m_lookupId = -1;
     std::string m_waiting;
     std::int64_t m_arrivedSinceEvent = 0;
     std::int64_t m_bytesArrived = 0;

@@ -179,5 +179,18 @@ TEST_F(ConnectionStateTest, CloseDuringTheLookupStopsTheAttempt) {
     EXPECT_EQ(server.connectionCount(), 0);
 }
 
+TEST_F(ConnectionStateTest, AClientGoneDuringTheLookupLeavesItsAnswerUndelivered) {
+    {
+        QtTcpClient gone;
+        gone.setRemoteHost("localhost");
+        gone.setRemotePort(server.port());
+        gone.Connect();
+        ASSERT_EQ(gone.State(), kStateResolvingHost);
+    }
+
+    // The answer of the lookup comes meanwhile and must not reach the destroyed client.
+    EXPECT_FALSE(SpinUntil([&] { return server.connectionCount() > 0; }, 200ms));
+}
+
 }  // namespace
 }  // namespace zrk::testing
