@@ -16,3 +16,9 @@ scripts/check-layers.sh
 cmake --preset default
 cmake --build --preset default
 ctest --preset default --parallel "$(nproc)"
+
+# The same tests once more with AddressSanitizer and UndefinedBehaviorSanitizer, which turn a
+# memory fault or undefined behaviour anywhere in them into a failure.
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan --parallel "$(nproc)"
