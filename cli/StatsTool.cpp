@@ -1,17 +1,22 @@
 // zrk-stats: the Search command without a window, for scripts that rebuild a page.
 #include "cli/StatsTool.h"
 
+#include <chrono>
 #include <istream>
 #include <new>
 #include <ostream>
 #include <string>
 #include <string_view>
 
+#include "cli/EventLoop.h"
+#include "cli/StatsSubmission.h"
 #include "cli/StatsToolArguments.h"
+#include "cli/SubmissionPassword.h"
 #include "commands/InMemoryWindow.h"
 #include "commands/SearchCommand.h"
 #include "commands/Settings.h"
 #include "files/FileText.h"
+#include "net/QtTcpClient.h"
 #include "text/Error.h"
 #include "text/TextDecoding.h"
 #include "text/Version.h"
@@ -20,28 +25,10 @@ namespace zrk {
 
 namespace {
 
-constexpr std::string_view kSynopsis =
-    "Usage: zrk-stats [--log PATH] [--template PATH] [--alias TEXT] [--page FILE|-]\n"
-    "                 [--out FILE] [--summary-out FILE] [--no-save] [--help] [--version]\n";
-
-constexpr std::string_view kOptionHelp =
-    "\n"
-    "Runs the search of \"Search File\" in the current folder without a window. The page text\n"
-    "with its statistics block goes to standard output, the totals to standard error.\n"
-    "The four fields start from FileInfo.zrk when it exists; these options replace them:\n"
-    "  --log PATH          the kill log\n"
-    "  --template PATH     the HTML row template\n"
-    "  --alias TEXT        the game alias\n"
-    "  --page FILE         the page text, read whole from FILE (\"-\" reads standard input)\n"
-    "Output:\n"
-    "  --out FILE          write the page to FILE instead of standard output\n"
-    "  --summary-out FILE  write the summary row to FILE\n"
-    "  --no-save           leave FileInfo.zrk as it is\n"
-    "  --help              show this help\n"
-    "  --version           show the version\n"
-    "Each option with a value also takes the form --option=VALUE.\n"
-    "Exit status: 0 when the search completed, 1 when it or a file failed, 2 for a bad\n"
-    "command line.\n";
+/// The usage error of --send without a password.
+constexpr const char* kNoPasswordText =
+    "--send needs a password: put it in the first line of a file named by --password-file "
+    "FILE, or in the environment variable ZRK_PASSWORD; the command line takes none";
 
 /// The block size in which the page is read from standard input.
 constexpr std::size_t kReadChunkSize = 64 * 1024;
@@ -112,11 +99,10 @@ void WriteResults(const StatsToolArguments& arguments, const InMemoryWindow& win
         << "Suicides: " << window.caption(TotalLabel::lblSuicides) << '\n';
 }
 
-/// Runs the search as the command line asks and writes its results.
-int RunSearch(const StatsToolArguments& arguments, std::istream& in, std::ostream& out,
-              std::ostream& err) {
+/// Runs the search on `window` as the command line asks and writes its results.
+int SearchAndWrite(const StatsToolArguments& arguments, InMemoryWindow& window, std::istream& in,
+                   std::ostream& out, std::ostream& err) {
     // The window opens as the real one does: initial contents, then the settings file.
-    InMemoryWindow window;
     LoadSettings(window);
     ApplyFieldOptions(arguments, in, window);
 
@@ -130,6 +116,44 @@ int RunSearch(const StatsToolArguments& arguments, std::istream& in, std::ostrea
     return kStatsToolSuccess;
 }
 
+/// `seconds` as whole milliseconds.
+std::chrono::milliseconds Milliseconds(double seconds) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::duration<double>(seconds));
+}
+
+/// Runs the search as the command line asks, writes its results and, with --send, submits
+/// the page on a window whose TCP client reaches the server.
+int RunSearch(const StatsToolArguments& arguments, std::istream& in, std::ostream& out,
+              std::ostream& err) {
+    if (!arguments.sendHost) {
+        InMemoryWindow window;
+        return SearchAndWrite(arguments, window, in, out, err);
+    }
+    // Read first, so that a password file that cannot be read stops the run before the search.
+    const std::string password = SubmissionPassword(arguments);
+    const EventLoopApplication application;
+    QtTcpClient client;
+    InMemoryWindow window(client);
+    if (const int status = SearchAndWrite(arguments, window, in, out, err);
+        status != kStatsToolSuccess) {
+        return status;
+    }
+    window.setText(TextField::txtip, *arguments.sendHost);
+    window.setText(TextField::txtpwd, password);
+    return SubmitPage(window, client,
+                      SubmissionOptions{.port = arguments.port,
+                                        .connectTimeout = Milliseconds(arguments.connectTimeout),
+                                        .wait = Milliseconds(arguments.wait)},
+                      err);
+}
+
+/// Reports a command line that cannot be taken, with the synopsis.
+int ReportUsageError(std::ostream& err, const std::string& problem) {
+    err << "zrk-stats: " << problem << '\n' << StatsToolUsage();
+    return kStatsToolUsageError;
+}
+
 }  // namespace
 
 int RunStatsTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
@@ -138,16 +162,18 @@ int RunStatsTool(const std::vector<std::string>& args, std::istream& in, std::os
     try {
         arguments = ParseStatsToolArguments(args);
     } catch (const UsageError& usage) {
-        err << "zrk-stats: " << usage.what() << '\n' << kSynopsis;
-        return kStatsToolUsageError;
+        return ReportUsageError(err, usage.what());
     }
     if (arguments.help) {
-        out << kSynopsis << kOptionHelp;
+        out << StatsToolHelp();
         return kStatsToolSuccess;
     }
     if (arguments.version) {
         out << "zrk-stats " << kVersion << '\n';
         return kStatsToolSuccess;
+    }
+    if (arguments.sendHost && !HasPasswordSource(arguments)) {
+        return ReportUsageError(err, kNoPasswordText);
     }
     try {
         return RunSearch(arguments, in, out, err);

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/ConnectCommand.h"
+
 namespace zrk {
 
 /// What one command line of zrk-stats asks for. An option left out keeps the field as the
@@ -22,6 +24,13 @@ struct StatsToolArguments {
     bool saveSettings = true;                   ///< cleared by --no-save
     bool help = false;                          ///< --help
     bool version = false;                       ///< --version
+    std::optional<std::string> sendHost;        ///< --send: the server the page is submitted to
+                                                ///< after the search (txtip)
+    int port = kServerPort;                     ///< --port: the server's port
+    std::optional<std::string> passwordFile;    ///< --password-file: its first line is the
+                                                ///< password (txtpwd)
+    double connectTimeout = 10;                 ///< --connect-timeout: seconds to connect
+    double wait = 2;                            ///< --wait: seconds to wait for replies
 };
 
 /// A command line that names an unknown option, lacks a value or holds a stray argument.
@@ -33,9 +42,18 @@ public:
 /// The page file name that stands for standard input.
 inline constexpr std::string_view kStandardInputName = "-";
 
+/// The environment variable that holds the password of --send.
+inline constexpr const char* kPasswordVariable = "ZRK_PASSWORD";
+
 /// Reads the arguments that follow the program name; each option with a value takes it either
 /// as the next argument or after "=", and a repeated option keeps its last value. Raises
 /// UsageError for a command line it cannot take.
 StatsToolArguments ParseStatsToolArguments(const std::vector<std::string>& args);
+
+/// The synopsis of the command line, shown after a usage error and at the top of the help.
+std::string StatsToolUsage();
+
+/// The help of --help: the synopsis, what the tool does, every option and the exit statuses.
+std::string StatsToolHelp();
 
 }  // namespace zrk

@@ -1,0 +1,94 @@
+// zrk-stats --send: the Connect and Send Data commands on the tool's window, with the Qt event
+// loop run between them as the window's own loop would run.
+#include "cli/StatsSubmission.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+
+#include "cli/EventLoop.h"
+#include "cli/StatsTool.h"
+#include "commands/ConnectCommand.h"
+#include "commands/SendCommand.h"
+
+namespace zrk {
+
+namespace {
+
+/// Whether the connection is still on its way: the host being looked up or the connection
+/// being made.
+bool IsConnecting(int state) {
+    return state >= kStateConnectionPending && state <= kStateConnecting;
+}
+
+/// Prints the messages the commands show on the window, each once, in the order shown.
+class MessagePrinter {
+public:
+    MessagePrinter(const InMemoryWindow& window, std::ostream& err)
+        : m_window(window), m_err(err), m_printed(window.messages().size()) {}
+
+    /// Prints the messages shown since the last call.
+    void printNew() {
+        for (; m_printed < m_window.messages().size(); ++m_printed) {
+            m_err << m_window.messages()[m_printed].text << '\n';
+        }
+        m_err.flush();
+    }
+
+private:
+    const InMemoryWindow& m_window;
+    std::ostream& m_err;
+    std::size_t m_printed;
+};
+
+/// Runs the event loop until the client has handed every byte to the system, and tells whether
+/// it has. A connection that ends first, or a server that takes nothing for `stallLimit`,
+/// stops the wait with a message on `err`.
+bool WaitUntilWritten(const QtTcpClient& client, std::chrono::milliseconds stallLimit,
+                      std::ostream& err) {
+    while (client.bytesToWrite() > 0) {
+        const std::int64_t left = client.bytesToWrite();
+        if (client.State() != kStateConnected) {
+            err << "zrk-stats: the connection ended with " << left
+                << " bytes of the submission not yet sent\n";
+            return false;
+        }
+        const bool moved = RunEventsUntil(
+            [&] { return client.bytesToWrite() < left || client.State() != kStateConnected; },
+            stallLimit);
+        if (!moved) {
+            err << "zrk-stats: the server took no data for "
+                << std::chrono::duration<double>(stallLimit).count() << " seconds; " << left
+                << " bytes of the submission were not sent\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int SubmitPage(InMemoryWindow& window, QtTcpClient& client, const SubmissionOptions& options,
+               std::ostream& err) {
+    MessagePrinter messages(window, err);
+    cmdConnect_Click(window, ConnectOptions{.port = options.port});
+    // A connection still under way at the limit takes the Send command's own path for it.
+    RunEventsUntil([&] { return !IsConnecting(client.State()); }, options.connectTimeout);
+    const SendOutcome outcome = cmdsend_Click(window);
+    messages.printNew();
+    if (outcome != SendOutcome::Sent || !WaitUntilWritten(client, options.connectTimeout, err)) {
+        return kStatsToolSubmissionFailure;
+    }
+    // Replies are acknowledged as they come, until the limit or until the server has closed
+    // the connection and everything it sent has been taken.
+    RunEventsUntil(
+        [&] {
+            messages.printNew();
+            return client.State() != kStateConnected && client.waitingBytes() == 0;
+        },
+        options.wait);
+    messages.printNew();
+    return kStatsToolSuccess;
+}
+
+}  // namespace zrk
