@@ -15,6 +15,7 @@ declare -A allowed=(
   [app]="text files scan report net commands"
   [cli]="text files scan report net commands"
   [bench]="text files scan report net commands app bench"
+  [fuzz]="text files scan report net commands tests/report tests/support"
 )
 # The layers that may include Qt headers; the others are plain C++.
 qt_layers=" net app cli "
