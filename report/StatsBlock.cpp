@@ -18,35 +18,26 @@ namespace {
 
 constexpr std::string_view kHeaderLabel = "Weapon:";
 constexpr std::string_view kTotalsLabel = "Total Kills / Deaths / Suicides:";
+constexpr std::string_view kKillsHeader = "Kills:";
+constexpr std::string_view kDeathsHeader = "Deaths:";
+constexpr std::string_view kSuicidesHeader = "Suicides:";
 // The widest text a number placeholder takes: a padded 32-bit counter, or a header word.
 constexpr std::size_t kWidestNumberText = 11;
 
-// The three counters of a tally as the rows show them.
-struct TallyTexts {
-    explicit TallyTexts(const WeaponTally& tally)
-        : kills(PaddedIntText(tally.nKills)),
-          deaths(PaddedIntText(tally.nDeaths)),
-          suicides(PaddedIntText(tally.nSuicides)) {}
-
-    std::string kills;
-    std::string deaths;
-    std::string suicides;
-};
+// Each row is filled where its placeholders stand, which takes texts that form no placeholder
+// of their own: the fixed labels and header words are checked here, the names of the weapon
+// table by the block writer's test, and a padded number is a blank or "-" and digits.
+static_assert(IsInertLabel(kHeaderLabel) && IsInertLabel(kTotalsLabel) &&
+              IsInertLabel(kUnknownTypeName));
+static_assert(IsInertNumberText(kKillsHeader) && IsInertNumberText(kDeathsHeader) &&
+              IsInertNumberText(kSuicidesHeader));
 
 // A row of a tally's three counters under `label`.
-class TallyRow {
-public:
-    TallyRow(const CompiledRowTemplate& row, std::string_view label, const WeaponTally& tally)
-        : m_texts(tally), m_row(row, label, m_texts.kills, m_texts.deaths, m_texts.suicides) {}
-    TallyRow(const TallyRow&) = delete;
-    TallyRow& operator=(const TallyRow&) = delete;
-
-    const StatsRow& row() const { return m_row; }
-
-private:
-    TallyTexts m_texts;  // before m_row, which views its texts
-    StatsRow m_row;
-};
+StatsRow TallyRow(const CompiledRowTemplate& row, std::string_view label,
+                  const WeaponTally& tally) {
+    return StatsRow(row, label, PaddedIntText(tally.nKills), PaddedIntText(tally.nDeaths),
+                    PaddedIntText(tally.nSuicides));
+}
 
 // The entries of the type column that stand for items of the log.
 std::size_t LoggedEntryCount(const ScanResult& result) {
@@ -116,12 +107,13 @@ void AppendStatsBlock(std::string& out, ScanResult& result, std::string_view sRo
     // no memory, and ReleaseUnusedRoom gives back what a log of few codes leaves over.
     out.reserve(out.size() + objectives.size() + (entries + 2) * WidestRow(row) +
                 kStatsFooter.size() + roomAfter);
-    const std::size_t blockBegin = out.size();
     out += objectives;
-    StatsBlockWriter writer(out, blockBegin);
-    writer.appendRow(StatsRow(row, kHeaderLabel, "Kills:", "Deaths:", "Suicides:"));
+    // The number fills of each row run over the whole block, objective totals included, and
+    // find nothing there, as the totals hold no "%": so the rows can start behind them.
+    StatsBlockWriter writer(out);
+    writer.appendRow(StatsRow(row, kHeaderLabel, kKillsHeader, kDeathsHeader, kSuicidesHeader));
     // Every unknown text gets the same row, of the shared counters: filled once, copied often.
-    const TallyRow unknownRow(row, kUnknownTypeName, result.UnknownTally);
+    const StatsRow unknownRow = TallyRow(row, kUnknownTypeName, result.UnknownTally);
     // Whether an entry repeats depends on the entries before it only, so each is marked just
     // before it is walked, and the long column is read once.
     TypeRepeatMarker marker(result.type);
@@ -132,9 +124,9 @@ void AppendStatsBlock(std::string& out, ScanResult& result, std::string_view sRo
         const std::string& type = result.type[position];
         if (const auto index = FindWeapon(type)) {
             writer.appendRow(
-                TallyRow(row, WeaponTable()[*index].name, result.weaponTallies[*index]).row());
+                TallyRow(row, WeaponTable()[*index].name, result.weaponTallies[*index]));
         } else if (type != kDuplicateMark) {
-            writer.appendRow(unknownRow.row());
+            writer.appendRow(unknownRow);
         }
     }
     // Entries beyond the items read give no row, but are marked all the same.
@@ -142,8 +134,7 @@ void AppendStatsBlock(std::string& out, ScanResult& result, std::string_view sRo
         marker.markRepeat(position);
     }
     writer.appendRow(TallyRow(row, kTotalsLabel,
-                              {result.nTotalKills, result.nTotalDeaths, result.nTotalSuicides})
-                         .row());
+                              {result.nTotalKills, result.nTotalDeaths, result.nTotalSuicides}));
     // The footer comes after the last replacement, so its text is never searched.
     out += kStatsFooter;
 }

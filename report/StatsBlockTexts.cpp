@@ -1,6 +1,7 @@
 // The fixed texts of the statistics block.
 #include "report/StatsBlockTexts.h"
 
+#include <algorithm>
 #include <array>
 
 #include "text/NumberText.h"
@@ -32,6 +33,18 @@ constexpr std::array<ObjectiveCaption, kObjectiveCount> kObjectiveCaptions = {{
     {"<br>Total Number of Vehicles Destroyed: ", Objective::VehicleDes},
 }};
 
+constexpr std::string_view kObjectiveTotalsClosing = "</center>";
+
+// The rows' number fills run over the objective totals too; they find nothing there, as neither
+// the captions nor the decimal numbers between them hold a "%".
+constexpr bool HoldsPercent(std::string_view text) {
+    return text.find('%') != std::string_view::npos;
+}
+static_assert(!HoldsPercent(kObjectiveTotalsOpening) && !HoldsPercent(kObjectiveTotalsClosing));
+static_assert(std::ranges::none_of(kObjectiveCaptions, [](const ObjectiveCaption& caption) {
+    return HoldsPercent(caption.caption);
+}));
+
 }  // namespace
 
 std::string ObjectiveTotalsText(const ScanResult& result) {
@@ -40,7 +53,7 @@ std::string ObjectiveTotalsText(const ScanResult& result) {
         text += caption;
         text += IntText(result.objective(objective));
     }
-    text += "</center>";
+    text += kObjectiveTotalsClosing;
     return text;
 }
 

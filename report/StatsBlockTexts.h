@@ -17,7 +17,7 @@ inline constexpr std::string_view kStatsFooter =
     "<a href=-ZRK-Tesk(V).html>-ZRK-Tesk(V)</a></center></h4>";
 
 /// The thirteen objective totals of `result`, each after its caption, as one centred paragraph
-/// closed by "</center>".
+/// closed by "</center>". It holds no "%".
 std::string ObjectiveTotalsText(const ScanResult& result);
 
 }  // namespace zrk

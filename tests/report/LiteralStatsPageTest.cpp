@@ -1,5 +1,5 @@
-// Tests of the plain steps that the fast stats page is compared with, on cases written out by
-// hand, so that a fault in the reference cannot hide one in the fast code.
+// Tests of the plain steps that the fast stats page is compared with, on cases written by hand.
+// A fault in the reference could otherwise hide the same fault in the fast code.
 #include "tests/report/LiteralStatsPage.h"
 
 #include <gtest/gtest.h>

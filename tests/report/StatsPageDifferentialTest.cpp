@@ -1,7 +1,6 @@
 // Compares the stats page with its plain step-by-step construction on many generated inputs.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -14,14 +13,11 @@
 #include "report/TypeRepeatMarker.h"
 #include "tests/report/LiteralStatsPage.h"
 #include "tests/report/StatsTestSupport.h"
-#include "tests/support/RaisedError.h"
 #include "tests/support/TempFolder.h"
 #include "text/StringHelpers.h"
 
 namespace zrk {
 namespace {
-
-using testing::CaughtError;
 
 // Type texts: codes, near-codes that are unknown, the mark itself and the empty text.
 const std::vector<std::string> kTypePieces = {"1",  "3",   "5",  "05", " 5", "61524", "",  "99",
@@ -37,12 +33,10 @@ const std::vector<std::string> kAliasPieces = {"Kestrel", "%1", "%2", "%3", "%",
 // Page pieces: markers and their parts, and placeholders that the page keeps as they are.
 const std::vector<std::string> kPagePieces = {"<stats>", "<Stats>", "<p>", "stats>", "<",
                                               "a",       "%",       "%2",  "2",      "%1"};
-// Texts a row may be given: the system's own kinds, and kinds that form placeholders of their
-// own.
-const std::vector<std::string> kLabelPieces = {"Blaster", "Unknown Type", "%", "%1", "1", "2", "",
-                                               "%2"};
-const std::vector<std::string> kInertNumberTexts = {" 12", " 0", "-3", "Kills:", "Deaths:"};
-const std::vector<std::string> kFormingNumberTexts = {"", "%", "2", "3", "4", "%2", "%3x", "x%"};
+// Texts a row may be given: the system's own kinds, and others that can neither form nor
+// complete a placeholder, next to the texts that could.
+const std::vector<std::string> kLabels = {"Blaster", "Unknown Type", "Weapon:", "5", "0", "x"};
+const std::vector<std::string> kNumberTexts = {" 12", " 0", "-3", "Kills:", "Deaths:", "1", "5"};
 
 class Generator {
 public:
@@ -92,9 +86,7 @@ public:
         return result;
     }
 
-    std::string numberText() {
-        return chance(0.6) ? pick(kInertNumberTexts) : pick(kFormingNumberTexts);
-    }
+    const std::string& numberText() { return pick(kNumberTexts); }
 
 private:
     std::mt19937 m_random;
@@ -191,44 +183,28 @@ TEST(StatsPageDifferential, InsertsEveryFramedBlockAsTheReplacementDoes) {
     }
 }
 
-// Rows appended one call at a time, and by one writer that keeps track of the block across
-// all of them, both against the plain steps.
-TEST(StatsPageDifferential, AppendsRowsLikeThePlainStepsForAnyTexts) {
+// Rows appended one at a time behind text of their own, each prepared from its template when it
+// is appended, against the plain steps.
+TEST(StatsPageDifferential, AppendsRowsLikeThePlainStepsForAnyTemplate) {
     for (unsigned seed = 1; seed <= 3000; ++seed) {
         Generator generate(seed);
         const auto& pieces = seed % 2 == 0 ? kTemplatePieces : kPlaceholderCharacters;
-        std::string byCall = generate.joined(pieces, 4);
-        std::string byWriter = byCall;
-        std::string literal = byCall;
-        StatsBlockWriter writer(byWriter);
+        const std::string before = generate.joined(pieces, 4);
+        std::string text = before;
+        std::string literal;
+        StatsBlockWriter writer(text);
         const std::string sRowTemplate = generate.joined(pieces, 6);
-        SCOPED_TRACE(CaseName(seed, sRowTemplate) + ", block \"" + byCall + "\"");
+        SCOPED_TRACE(CaseName(seed, sRowTemplate) + ", text \"" + before + "\" before the block");
         for (int row = generate.number(1, 10); row > 0; --row) {
-            const std::string label = generate.pick(kLabelPieces);
-            const std::string t2 = generate.numberText();
-            const std::string t3 = generate.numberText();
-            const std::string t4 = generate.numberText();
+            const std::string& label = generate.pick(kLabels);
+            const std::string& t2 = generate.numberText();
+            const std::string& t3 = generate.numberText();
+            const std::string& t4 = generate.numberText();
             SCOPED_TRACE("label \"" + label + "\", texts \"" + t2 + "\", \"" + t3 + "\", \"" + t4 +
                          "\"");
-            const std::string before = literal;
-            const auto literalError = CaughtError(
-                [&] { testing::LiteralAppendStatsRow(literal, sRowTemplate, label, t2, t3, t4); });
-            const auto callError = CaughtError(
-                [&] { StatsBlockWriter(byCall).appendRow(sRowTemplate, label, t2, t3, t4); });
-            const auto writerError =
-                CaughtError([&] { writer.appendRow(sRowTemplate, label, t2, t3, t4); });
-            ASSERT_EQ(callError.has_value(), literalError.has_value());
-            ASSERT_EQ(writerError.has_value(), literalError.has_value());
-            if (literalError) {
-                // A replacement that grows without end fails the same way, block untouched.
-                EXPECT_EQ(callError->number(), literalError->number());
-                EXPECT_EQ(writerError->number(), literalError->number());
-                EXPECT_EQ(byCall, before);
-                EXPECT_EQ(byWriter, before);
-                break;
-            }
-            ASSERT_EQ(byCall, literal);
-            ASSERT_EQ(byWriter, literal);
+            testing::LiteralAppendStatsRow(literal, sRowTemplate, label, t2, t3, t4);
+            writer.appendRow(StatsRow(CompiledRowTemplate(sRowTemplate), label, t2, t3, t4));
+            ASSERT_EQ(text, before + literal);
         }
     }
 }
@@ -243,39 +219,29 @@ TEST(StatsPageDifferential, AppendsPreparedRowsAgainAndAgainLikeThePlainSteps) {
         Generator generate(seed);
         const auto& pieces = seed % 2 == 0 ? kTemplatePieces : kPlaceholderCharacters;
         const std::string before = generate.joined(pieces, 3);
-        std::string literal = generate.joined(pieces, 3);
-        std::string text = before + literal;
+        std::string literal;
+        std::string text = before;
         const std::string sRowTemplate = generate.joined(pieces, 6);
         const CompiledRowTemplate compiled(sRowTemplate);
         std::vector<RowTexts> texts;
         for (int n = generate.number(1, 3); n > 0; --n) {
-            texts.push_back({generate.pick(kLabelPieces), generate.numberText(),
-                             generate.numberText(), generate.numberText()});
+            texts.push_back({generate.pick(kLabels), generate.numberText(), generate.numberText(),
+                             generate.numberText()});
         }
         std::vector<StatsRow> rows;
         for (const RowTexts& t : texts) {
             rows.emplace_back(compiled, t.label, t.t2, t.t3, t.t4);
         }
-        SCOPED_TRACE(CaseName(seed, sRowTemplate) + ", text \"" + text + "\" from byte " +
-                     std::to_string(before.size()));
-        StatsBlockWriter writer(text, before.size());
+        SCOPED_TRACE(CaseName(seed, sRowTemplate) + ", text \"" + before + "\" before the block");
+        StatsBlockWriter writer(text);
         for (int row = generate.number(1, 12); row > 0; --row) {
             const std::size_t pick =
                 static_cast<std::size_t>(generate.number(0, static_cast<int>(rows.size()) - 1));
             const RowTexts& t = texts[pick];
             SCOPED_TRACE("label \"" + t.label + "\", texts \"" + t.t2 + "\", \"" + t.t3 + "\", \"" +
                          t.t4 + "\"");
-            const std::string previous = text;
-            const auto literalError = CaughtError([&] {
-                testing::LiteralAppendStatsRow(literal, sRowTemplate, t.label, t.t2, t.t3, t.t4);
-            });
-            const auto writerError = CaughtError([&] { writer.appendRow(rows[pick]); });
-            ASSERT_EQ(writerError.has_value(), literalError.has_value());
-            if (literalError) {
-                EXPECT_EQ(writerError->number(), literalError->number());
-                EXPECT_EQ(text, previous);
-                break;
-            }
+            testing::LiteralAppendStatsRow(literal, sRowTemplate, t.label, t.t2, t.t3, t.t4);
+            writer.appendRow(rows[pick]);
             ASSERT_EQ(text, before + literal);
         }
     }
