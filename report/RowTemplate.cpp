@@ -19,21 +19,18 @@ std::string AliasLink(std::string_view alias) {
     return link;
 }
 
+// The reader holds the decoded file, which OpenItemReader has closed before it returns, so a
+// failure on the way leaves nothing open.
 std::string ReadTemplateText(const std::string& path) {
     ItemReader reader = OpenItemReader(path, "the row template");
     std::string text;
     // Each reading counts its items in a 16-bit counter, as the kill log does.
     std::int16_t itemCount = 0;
-    try {
-        while (!AtEnd(reader)) {
-            IncrementChecked(itemCount, [] {
-                return "Overflow: the row template has more than " + Counter16MaxText() + " items.";
-            });
-            text += ReadItem(reader);
-        }
-    } catch (...) {
-        CloseItemReader(reader);
-        throw;
+    while (!AtEnd(reader)) {
+        IncrementChecked(itemCount, [] {
+            return "Overflow: the row template has more than " + Counter16MaxText() + " items.";
+        });
+        text += ReadItem(reader);
     }
     CloseItemReader(reader);
     return text;
