@@ -27,6 +27,7 @@ std::size_t FindText(std::string_view sIn, std::string_view sFind, std::size_t f
 /// means no limit. When `sReplace` contains `sFind`, each occurrence present in `sIn` is
 /// replaced once instead, and an empty `sFind` leaves the text unchanged. A replacement that
 /// keeps forming new occurrences without end raises out of memory (7).
+/// Checked against the literal rule LiteralReplace by its test in tests/text/StringHelpersTest.cpp.
 std::string Replace(std::string_view sIn, std::string_view sFind, std::string_view sReplace,
                     std::int32_t nStart = 1, std::int32_t nCount = -1,
                     std::int32_t bCompare = kBinaryCompare);
