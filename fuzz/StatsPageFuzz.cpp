@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/ItemFile.h"
 #include "fuzz/FuzzInput.h"
 #include "report/RowTemplate.h"
 #include "report/StatsBlock.h"
@@ -19,6 +20,7 @@
 #include "tests/support/TempFolder.h"
 #include "text/Error.h"
 #include "text/StringHelpers.h"
+#include "text/TextDecoding.h"
 
 namespace {
 
@@ -41,6 +43,16 @@ std::optional<int> ErrorOf(const std::function<void()>& step) {
     } catch (const zrk::Error& error) {
         return error.number();
     }
+}
+
+/// The template's items read to the end and joined with nothing between them.
+std::string TemplateText(std::string_view bytes) {
+    zrk::ItemReader reader("row.html", zrk::DecodeFileText(std::string(bytes)));
+    std::string text;
+    while (!zrk::AtEnd(reader)) {
+        text += zrk::ReadItem(reader);
+    }
+    return text;
 }
 
 void RequireSameError(std::optional<int> actual, std::optional<int> expected,
@@ -70,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    const std::string templateText = zrk::ReadTemplateText(templatePath);
+    const std::string templateText = TemplateText(parts[1]);
     std::string row;
     std::string literalRow;
     RequireSameError(
