@@ -33,8 +33,8 @@ const std::vector<std::string> kAliasPieces = {"Kestrel", "%1", "%2", "%3", "%",
 // Page pieces: markers and their parts, and placeholders that the page keeps as they are.
 const std::vector<std::string> kPagePieces = {"<stats>", "<Stats>", "<p>", "stats>", "<",
                                               "a",       "%",       "%2",  "2",      "%1"};
-// Texts a row may be given: the system's own kinds, and others that can neither form nor
-// complete a placeholder, next to the texts that could.
+// Texts a row may be given: the system's own kinds, and digits and signs that come close to
+// forming a placeholder but cannot.
 const std::vector<std::string> kLabels = {"Blaster", "Unknown Type", "Weapon:", "5", "0", "x"};
 const std::vector<std::string> kNumberTexts = {" 12", " 0", "-3", "Kills:", "Deaths:", "1", "5"};
 
