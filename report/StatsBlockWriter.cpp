@@ -4,8 +4,8 @@
 namespace zrk {
 
 // With inert texts no replacement forms or breaks another placeholder, so the replacements in
-// turn come to one pass that replaces each placeholder where it stands. Nor can a fill begin
-// with a digit, so the row begins with the template's own leading digit.
+// turn come to one pass that replaces each placeholder where it stands. Nor does a fill begin
+// with 2, 3 or 4, so the row begins with one of them only where the template does.
 StatsRow::StatsRow(const CompiledRowTemplate& sRowTemplate, std::string_view label,
                    std::string_view t2, std::string_view t3, std::string_view t4)
     : m_leadingNumberDigit(sRowTemplate.leadingNumberDigit()) {
