@@ -21,6 +21,20 @@ constexpr std::array<std::string_view, 8> kEventLines = {
     "FlagDef 1003", "VehicleDes 1003", "BountyTar",    "flagcarkill 1003",
 };
 
+/// Words of chat and event lines: game chat that holds every letter of the objective
+/// keywords, and the thirteen keywords themselves in mixed case. None holds a comma, so a
+/// line is one item.
+constexpr std::array<std::string_view, 53> kLineWords = {
+    "the",         "flag",       "is",         "at",      "our",    "base",        "they",
+    "have",        "it",         "get",        "back",    "nice",   "cap",         "def",
+    "gen",         "down",       "repair",     "please",  "good",   "game",        "team",
+    "go",          "kill",       "carrier",    "bounty",  "on",     "rabbit",      "vehicle",
+    "stand",       "bonus",      "target",     "assist",  "return", "destroyed",   "lol",
+    "gg",          "we",         "need",       "help",    "you",    "FlagCarKill", "flagdef",
+    "FLAGASST",    "FlagRet",    "gendes",     "GenDef",  "GENREP", "bountytar",   "BountyStand",
+    "bountyBonus", "RabbitFlag", "vehicleDES", "FLAGCAP",
+};
+
 /// Draws from a Mersenne twister by plain modulo: the library's distributions differ between
 /// standard libraries, and the same seed has to give the same log everywhere.
 class Draw {
@@ -59,6 +73,26 @@ unsigned SuicideCode(Draw& draw) {
     return draw.below(2) == 0 ? 99 : kOtherCauses[draw.below(kOtherCauses.size())];
 }
 
+/// A kill record of the local player: a kill, or now and then a death.
+void AppendLocalRecord(std::string& log, Draw& draw) {
+    if (draw.below(4) == 0) {
+        AppendRecord(log, kLocalPlayer, draw.otherPlayer(), draw.weapon());
+    } else {
+        AppendRecord(log, draw.otherPlayer(), kLocalPlayer, draw.weapon());
+    }
+}
+
+/// Appends a line of exactly `lineBytes` bytes of words separated by blanks, and CR LF.
+void AppendWordLine(std::string& log, Draw& draw, std::size_t lineBytes) {
+    const std::size_t end = log.size() + lineBytes;
+    while (log.size() < end) {
+        log += kLineWords[draw.below(kLineWords.size())];
+        log += ' ';
+    }
+    log.resize(end);
+    log += "\r\n";
+}
+
 }  // namespace
 
 std::string RealisticKillLog(std::size_t items, unsigned seed) {
@@ -95,6 +129,20 @@ std::string DistinctUnknownTypeLog(std::size_t items) {
         log += "7/3/7/u";
         log += std::to_string(i);
         log += "\r\n";
+    }
+    return log;
+}
+
+std::string LongItemKillLog(std::size_t items, std::size_t lineBytes, unsigned seed) {
+    Draw draw(seed);
+    std::string log;
+    log.reserve(items * (lineBytes + 2));
+    for (std::size_t i = 0; i < items; ++i) {
+        if (i % 3 == 0) {
+            AppendLocalRecord(log, draw);
+        } else {
+            AppendWordLine(log, draw, lineBytes);
+        }
     }
     return log;
 }

@@ -2,7 +2,9 @@
 //
 // BM_ReadAndCountLineEnds is the floor: it opens the file, reads its bytes once and counts
 // the line ends. BM_ScanKillLog does all the scan does on the same file; the ratio of the
-// two times says what the item input, clean-up, keywords and classification cost.
+// two times says what the item input, clean-up, keywords and classification cost. Each runs
+// on the realistic log of a match and on the long-item log of chat lines full of keyword
+// letters, where finding the keywords costs most.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -21,15 +23,14 @@ namespace {
 /// The most items a kill log may hold.
 constexpr std::size_t kLogItems = 32767;
 
-/// The generated log, written to a temporary file once and removed at exit.
+/// A generated log, written to a temporary file once and removed at exit.
 class BenchmarkLog {
 public:
-    BenchmarkLog()
+    BenchmarkLog(const std::string& name, const std::string& log)
         // The process id keeps two runs at the same time from sharing, and removing, one file.
         : m_path(std::filesystem::temp_directory_path() /
-                 ("zrk-bench-scan-kill-log-" + std::to_string(::getpid()) + ".txt")) {
-        const std::string log = zrk::bench::RealisticKillLog(kLogItems);
-        m_bytes = log.size();
+                 ("zrk-bench-scan-" + name + "-" + std::to_string(::getpid()) + ".txt")),
+          m_bytes(log.size()) {
         std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
         out.write(log.data(), static_cast<std::streamsize>(log.size()));
     }
@@ -37,6 +38,8 @@ public:
         std::error_code ignored;
         std::filesystem::remove(m_path, ignored);
     }
+    BenchmarkLog(const BenchmarkLog&) = delete;
+    BenchmarkLog& operator=(const BenchmarkLog&) = delete;
 
     std::string path() const { return m_path.string(); }
     std::int64_t bytes() const { return static_cast<std::int64_t>(m_bytes); }
@@ -46,31 +49,42 @@ private:
     std::size_t m_bytes = 0;
 };
 
-const BenchmarkLog& Log() {
-    static const BenchmarkLog log;
+const BenchmarkLog& RealisticLog() {
+    static const BenchmarkLog log("realistic", zrk::bench::RealisticKillLog(kLogItems));
     return log;
 }
 
-void BM_ScanKillLog(benchmark::State& state) {
-    const std::string path = Log().path();
+const BenchmarkLog& LongItemLog() {
+    static const BenchmarkLog log("long-items", zrk::bench::LongItemKillLog(kLogItems));
+    return log;
+}
+
+/// Counts the bytes and items of `log` into the figures of `state`.
+void SetProcessed(benchmark::State& state, const BenchmarkLog& log) {
+    state.SetBytesProcessed(state.iterations() * log.bytes());
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kLogItems));
+}
+
+void BM_ScanKillLog(benchmark::State& state, const BenchmarkLog& (*log)()) {
+    const std::string path = log().path();
     for (auto _ : state) {
         zrk::ScanResult result = zrk::ScanKillLog(path);
         benchmark::DoNotOptimize(result);
     }
-    state.SetBytesProcessed(state.iterations() * Log().bytes());
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kLogItems));
+    SetProcessed(state, log());
 }
-BENCHMARK(BM_ScanKillLog)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ScanKillLog, realistic, RealisticLog)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ScanKillLog, long_items, LongItemLog)->Unit(benchmark::kMicrosecond);
 
-void BM_ReadAndCountLineEnds(benchmark::State& state) {
-    const std::string path = Log().path();
+void BM_ReadAndCountLineEnds(benchmark::State& state, const BenchmarkLog& (*log)()) {
+    const std::string path = log().path();
     for (auto _ : state) {
         benchmark::DoNotOptimize(zrk::bench::ReadAndCountLineEnds(path));
     }
-    state.SetBytesProcessed(state.iterations() * Log().bytes());
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kLogItems));
+    SetProcessed(state, log());
 }
-BENCHMARK(BM_ReadAndCountLineEnds)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReadAndCountLineEnds, realistic, RealisticLog)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReadAndCountLineEnds, long_items, LongItemLog)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

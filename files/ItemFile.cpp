@@ -1,56 +1,13 @@
 // Sequential item files: the free-format item input and the quoted item output.
 #include "files/ItemFile.h"
 
-#include <array>
-#include <bit>
-#include <cstdint>
-#include <cstring>
-
 #include "files/FileText.h"
+#include "text/ByteScan.h"
 #include "text/Error.h"
 #include "text/TextDecoding.h"
 
 namespace zrk {
 namespace {
-
-// The bytes that end an item that is not quoted: the comma and the two line-end characters.
-constexpr std::array<bool, 256> kEndsItem = [] {
-    std::array<bool, 256> table{};
-    table[static_cast<unsigned char>(',')] = true;
-    table[static_cast<unsigned char>('\r')] = true;
-    table[static_cast<unsigned char>('\n')] = true;
-    return table;
-}();
-
-// The text is searched for these bytes eight at a time, all eight compared at once, since a
-// long kill log is mostly item text between them. A word is loaded with its first byte in the
-// lowest bits whatever the machine's byte order.
-using Word = std::uint64_t;
-
-constexpr Word kLowBits = 0x0101010101010101ULL;
-constexpr Word kHighBits = 0x8080808080808080ULL;
-
-// The high bit of the first byte of `word` that is zero, and perhaps bits above it: a byte
-// after a zero one may be marked too, but no byte before the first zero one is.
-constexpr Word ZeroBytesFromFirst(Word word) {
-    return (word - kLowBits) & ~word & kHighBits;
-}
-
-// Marks as ZeroBytesFromFirst does the first byte of `word` that is a comma, CR or LF.
-constexpr Word ItemEndsFromFirst(Word word) {
-    return ZeroBytesFromFirst(word ^ (kLowBits * ',')) |
-           ZeroBytesFromFirst(word ^ (kLowBits * '\r')) |
-           ZeroBytesFromFirst(word ^ (kLowBits * '\n'));
-}
-
-Word LoadWord(const char* bytes) {
-    Word word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    if constexpr (std::endian::native == std::endian::big) {
-        word = __builtin_bswap64(word);
-    }
-    return word;
-}
 
 bool IsBlank(char character) {
     return character == ' ' || character == '\t';
@@ -64,17 +21,13 @@ std::size_t SkipBlanks(std::string_view text, std::size_t position) {
 }
 
 // Gives the position of the comma or line end at or after `position`, or the end of the text.
+// Most of a long kill log is item text between these bytes, so they are searched for sixteen
+// bytes at a time.
 std::size_t FindItemEnd(std::string_view text, std::size_t position) {
-    for (; text.size() - position >= sizeof(Word); position += sizeof(Word)) {
-        const Word marks = ItemEndsFromFirst(LoadWord(text.data() + position));
-        if (marks != 0) {
-            return position + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
-        }
-    }
-    while (position < text.size() && !kEndsItem[static_cast<unsigned char>(text[position])]) {
-        ++position;
-    }
-    return position;
+    return FindMarkedByte(text, position, [](ByteBlock block) {
+        return (block == RepeatedByte(',')) | (block == RepeatedByte('\r')) |
+               (block == RepeatedByte('\n'));
+    });
 }
 
 std::string_view WithoutTrailingBlanks(std::string_view text) {

@@ -7,8 +7,8 @@
 
 namespace zrk {
 
-/// Reads the kill log at `path` item by item and counts every item; the file is closed on
-/// every path. Raises the errors of the item input and of the scan.
+/// Reads the kill log at `path` item by item and counts every item. Raises the errors of the
+/// item input and of the scan.
 ScanResult ScanKillLog(const std::string& path);
 
 }  // namespace zrk

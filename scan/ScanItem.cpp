@@ -3,83 +3,53 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <iterator>
 #include <string>
 
+#include "scan/KeywordMatcher.h"
 #include "scan/KillRecord.h"
+#include "text/ByteScan.h"
 #include "text/Counter16.h"
-#include "text/StringHelpers.h"
 
 namespace zrk {
 
 namespace {
 
-/// What one byte of an item tells the scan: bits 0 to 25 mark the ASCII letters (a or A is
-/// bit 0), and two more bits mark "/" and the control characters the clean-up removes.
-constexpr std::uint32_t kLetterBits = (1u << 26) - 1;
-constexpr std::uint32_t kSlashBit = 1u << 26;
-constexpr std::uint32_t kControlBit = 1u << 27;
+/// The control characters the clean-up removes. Removing the pair U+0010 U+000B and then each
+/// of these one after the other leaves exactly the text without any of them, so a single pass
+/// that drops them gives the same result.
+constexpr std::array<char, 5> kRemovedControls = {'\x08', '\x0B', '\x0C', '\x10', '\x11'};
 
-constexpr std::array<std::uint32_t, 256> MakeByteTraits() {
-    std::array<std::uint32_t, 256> traits{};
-    for (unsigned letter = 0; letter < 26; ++letter) {
-        traits['a' + letter] = 1u << letter;
-        traits['A' + letter] = 1u << letter;
-    }
-    traits['/'] = kSlashBit;
-    // U+0008, U+000B, U+000C, U+0010 and U+0011. Removing the pair U+0010 U+000B and then
-    // each of these one after the other leaves exactly the text without any of them, so a
-    // single pass that drops them gives the same result.
-    for (const unsigned control : {0x08u, 0x0Bu, 0x0Cu, 0x10u, 0x11u}) {
-        traits[control] = kControlBit;
-    }
-    return traits;
+constexpr bool IsRemovedControl(char c) {
+    return std::find(kRemovedControls.begin(), kRemovedControls.end(), c) != kRemovedControls.end();
 }
 
-constexpr std::array<std::uint32_t, 256> kByteTraits = MakeByteTraits();
-
-constexpr std::uint32_t TraitsOf(char c) {
-    return kByteTraits[static_cast<unsigned char>(c)];
-}
-
-/// The traits of every byte of `text` together, found in one pass.
-std::uint32_t TraitsOf(std::string_view text) {
-    std::uint32_t traits = 0;
-    for (const char c : text) {
-        traits |= TraitsOf(c);
-    }
-    return traits;
-}
-
-/// The letter bits of every keyword: a text can only hold a keyword when it holds each of
-/// the keyword's letters, in either case.
-constexpr std::array<std::uint32_t, kObjectiveCount> kKeywordLetters = [] {
-    std::array<std::uint32_t, kObjectiveCount> letters{};
-    for (std::size_t i = 0; i < kObjectiveCount; ++i) {
-        for (const char c : kObjectiveKeywords[i]) {
-            letters[i] |= TraitsOf(c) & kLetterBits;
+/// Whether `item` holds a control character that the clean-up removes. Every byte of every
+/// item is tested, sixteen at a time: all of those characters are below U+0012, which most
+/// blocks hold no byte of, so only a block that does is tested for each of them.
+bool HoldsRemovedControl(std::string_view item) {
+    const auto marks = [](ByteBlock block) {
+        ByteMarks removed = block < RepeatedByte(0x12);
+        if (AnyMarked(removed)) {
+            removed = ByteMarks{};
+            for (const char control : kRemovedControls) {
+                removed |= block == RepeatedByte(static_cast<unsigned char>(control));
+            }
         }
-    }
-    return letters;
-}();
+        return removed;
+    };
+    return FindMarkedByte(item, 0, marks) != item.size();
+}
 
-/// Adds 1 to the tally of each keyword that `text` holds, in keyword order. `letters` are the
-/// letter bits of the text's traits.
-void CountObjectives(ScanResult& result, std::string_view text, std::uint32_t letters) {
-    // Most items are kill records of digits and "/" that hold no letter at all, and most of
-    // the others lack a letter of all keywords but one, so few texts are searched.
-    if (letters == 0) {
-        return;
-    }
-    for (std::size_t i = 0; i < kObjectiveCount; ++i) {
-        const std::string_view keyword = kObjectiveKeywords[i];
-        if ((letters & kKeywordLetters[i]) != kKeywordLetters[i] ||
-            FindText(text, keyword, 0, kTextCompare) == std::string_view::npos) {
-            continue;
-        }
-        IncrementChecked(result.ObjectiveTally[i], [keyword] {
-            return OverflowDescription("the " + std::string(keyword) + " count");
+/// Adds 1 to the tally of each keyword in `keywords` (a set as FindObjectiveKeywords gives
+/// it), in keyword order.
+void CountObjectives(ScanResult& result, std::uint32_t keywords) {
+    for (; keywords != 0; keywords &= keywords - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(keywords));
+        IncrementChecked(result.ObjectiveTally[i], [i] {
+            return OverflowDescription("the " + std::string(kObjectiveKeywords[i]) + " count");
         });
     }
 }
@@ -96,20 +66,17 @@ void AdvanceItemCount(ScanResult& result) {
 
 /// Cleans any item, counts its keywords, and stores and classifies it when it holds a "/".
 void ScanOtherItem(ScanResult& result, std::string_view item) {
-    // Removing control characters leaves the letters and slashes as they are, so the traits
-    // of the item hold for the cleaned text too. Control characters are rare, so the item
-    // is only copied when it holds one.
-    const std::uint32_t traits = TraitsOf(item);
+    // The item is only copied when it holds a control character to remove.
     std::string cleanedCopy;
     std::string_view text = item;
-    if ((traits & kControlBit) != 0) {
+    if (HoldsRemovedControl(item)) {
         cleanedCopy = CleanControlCharacters(item);
         text = cleanedCopy;
     }
 
-    CountObjectives(result, text, traits & kLetterBits);
+    CountObjectives(result, FindObjectiveKeywords(text));
 
-    if ((traits & kSlashBit) != 0) {
+    if (text.find('/') != std::string_view::npos) {
         StoreRecord(result, text, result.nItemCount);
         ClassifyRecord(result, result.nItemCount);
     }
@@ -121,7 +88,7 @@ std::string CleanControlCharacters(std::string_view item) {
     std::string cleaned;
     cleaned.reserve(item.size());
     std::copy_if(item.begin(), item.end(), std::back_inserter(cleaned),
-                 [](char c) { return (TraitsOf(c) & kControlBit) == 0; });
+                 [](char c) { return !IsRemovedControl(c); });
     return cleaned;
 }
 

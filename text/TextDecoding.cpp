@@ -1,10 +1,10 @@
 // Decoding file bytes to the UTF-8 text the program works on.
+#include "text/TextDecoding.h"
+
 #include <array>
-#include <cstdint>
-#include <cstring>
 #include <string_view>
 
-#include "text/TextDecoding.h"
+#include "text/ByteScan.h"
 
 namespace zrk {
 namespace {
@@ -20,22 +20,10 @@ constexpr std::array<char16_t, 32> kWindows1252C1 = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-// Gives the position of the first byte at or after `from` that is not ASCII, testing eight
-// bytes at a time, since the files read are mostly ASCII.
+// Gives the position of the first byte at or after `from` that is not ASCII; the files read
+// are mostly ASCII, so this is where decoding spends its time.
 std::size_t SkipAscii(std::string_view bytes, std::size_t from) {
-    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-    while (bytes.size() - from >= sizeof(std::uint64_t)) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + from, sizeof word);
-        if ((word & kHighBits) != 0) {
-            break;
-        }
-        from += sizeof word;
-    }
-    while (from < bytes.size() && static_cast<unsigned char>(bytes[from]) < 0x80) {
-        ++from;
-    }
-    return from;
+    return FindMarkedByte(bytes, from, [](ByteBlock block) { return block > RepeatedByte(0x7F); });
 }
 
 // Whether `bytes` is well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
