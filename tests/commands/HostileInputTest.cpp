@@ -28,6 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+// Rows print as their sentences.
+using zrk::testing::PrintTo;
 
 const std::string kOldSettings = "\"old.txt\",\"old.html\",\"Old\",\"old page <stats>\"\r\n";
 
