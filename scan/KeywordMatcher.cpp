@@ -163,11 +163,17 @@ constexpr LetterPairs kLetterPairs = [] {
 
 constexpr std::size_t kPairCount = kLetterPairs.count;
 
-/// The text is searched in stretches of 64 positions, one bit each in a 64-bit mask, tested
-/// a block at a time; each position that passes is compared in place, so the bytes from a
-/// stretch's start to here must be readable.
-constexpr std::size_t kStretch = 64;
-constexpr std::size_t kStretchReach = kStretch + kPatternReach;
+/// A long text is searched in stretches of 64 positions, one bit each in a 64-bit mask,
+/// tested a block at a time, so that the positions that pass are compared with few branches
+/// between; the last positions, and a short text, a block at a time.
+constexpr std::size_t kLongStretch = 64;
+constexpr std::size_t kShortStretch = kByteBlockSize;
+
+/// Each position that passes is compared in place, so the bytes from a stretch's start to
+/// here must be readable.
+constexpr std::size_t ReachOf(std::size_t stretch) {
+    return stretch + kPatternReach;
+}
 
 /// The keywords found at `at`, where kPatternReach bytes are readable.
 std::uint32_t KeywordsAt(const char* at) {
@@ -192,10 +198,12 @@ class KeywordSearch {
 public:
     KeywordSearch() { aim(); }
 
-    /// Tests the positions from `at` on, `count` of them rounded up to whole stretches, where
-    /// kStretchReach bytes are readable from every stretch's start, and compares those that
-    /// pass. Gives true once every keyword is found.
+    /// Tests the positions from `at` on, `count` of them rounded up to whole stretches of
+    /// `kStretch`, where ReachOf(kStretch) bytes are readable from every stretch's start, and
+    /// compares those that pass. Gives true once every keyword is found.
+    template <std::size_t kStretch>
     bool searchStretches(const char* at, std::size_t count) {
+        static_assert(kStretch % kByteBlockSize == 0 && kStretch <= 64);
         for (const char* const end = at + count; at < end; at += kStretch) {
             std::uint64_t positions = 0;
 #pragma GCC unroll 4
@@ -254,22 +262,24 @@ private:
 
 std::uint32_t FindObjectiveKeywords(std::string_view text) {
     KeywordSearch search;
-    // Stretches are searched in place as long as every byte they reach is in the text.
+    // Long stretches are searched in place as long as every byte they reach is in the text.
+    constexpr std::size_t kLongReach = ReachOf(kLongStretch);
     const std::size_t inPlace =
-        text.size() < kStretchReach
+        text.size() < kLongReach
             ? 0
-            : (text.size() - kStretchReach) / kStretch * kStretch + kStretch;
-    if (search.searchStretches(text.data(), inPlace)) {
+            : (text.size() - kLongReach) / kLongStretch * kLongStretch + kLongStretch;
+    if (search.searchStretches<kLongStretch>(text.data(), inPlace)) {
         return search.found();
     }
-    // The last positions are searched in a copy filled up with zero bytes, which match no
-    // keyword letter, so that nothing is read past the end of the text.
-    std::array<char, 2 * kStretchReach> padded{};
+    // The last positions, fewer than kLongReach, are searched in a copy filled up with zero
+    // bytes, which match no keyword letter, so that nothing is read past the end of the text.
+    constexpr std::size_t kLastShortStretch = (kLongReach - 1) / kShortStretch * kShortStretch;
+    std::array<char, kLastShortStretch + ReachOf(kShortStretch)> padded{};
     const std::size_t left = text.size() - inPlace;
     if (left > 0) {
         std::memcpy(padded.data(), text.data() + inPlace, left);
     }
-    search.searchStretches(padded.data(), left);
+    search.searchStretches<kShortStretch>(padded.data(), left);
     return search.found();
 }
 

@@ -152,11 +152,12 @@ std::optional<PlainRecord> ReadPlainRecord(std::string_view item) {
 }  // namespace
 
 void StoreRecord(ScanResult& result, std::string_view record, std::int16_t n) {
-    // The pieces are views into `record`, and the buffer is kept from one record to the next,
-    // so splitting allocates nothing once the first record has been seen. Cutting stops after
-    // the fourth piece: the first four elements, and whether there are four, are those of a
-    // cut without limit, and a record of very many fields costs no more than one of five.
-    thread_local std::vector<std::string_view> fields;
+    // The pieces are views into `record`, and the program has one thread, so one buffer serves
+    // every record and splitting allocates nothing once the first record has been seen. Cutting
+    // stops after the fourth piece: the first four elements, and whether there are four, are
+    // those of a cut without limit, and a record of very many fields costs no more than one of
+    // five.
+    static std::vector<std::string_view> fields;
     SplitViews(record, "/", static_cast<std::int32_t>(kRecordFieldCount), kTextCompare, fields);
     if (fields.size() < kRecordFieldCount) {
         throw Error(kSubscriptOutOfRange, "Item " + std::to_string(n + 1) + " of the kill log (" +

@@ -113,7 +113,7 @@ TEST(ReadItemTest, FindsTheEndOfAnItemOfAnyLengthWhateverItsBytes) {
     testing::TempFolder folder;
     for (const std::string_view filler : fillers) {
         for (const std::string_view delimiter : delimiters) {
-            for (std::size_t length = 0; length <= 20; ++length) {
+            for (std::size_t length = 0; length <= 40; ++length) {
                 std::string item;
                 for (std::size_t i = 0; i < length; ++i) {
                     item += filler;
