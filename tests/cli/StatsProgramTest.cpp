@@ -1,8 +1,4 @@
 // Tests of the built zrk-stats program: its exit codes and its streams as a script sees them.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,68 +6,17 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/cli/ProgramRun.h"
 #include "tests/support/RowName.h"
 #include "tests/support/TempFolder.h"
 #include "text/Version.h"
-
-extern char** environ;
 
 namespace zrk {
 namespace {
 
 using testing::PrintTo;
-
-// What one run of the program gave: its exit code (-1 when a signal ended it) and its streams.
-struct ProgramRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs zrk-stats with `args` in the working folder, its standard input holding `in`. Its
-// standard output goes to `outPath`, or when that is empty to a file in `streams` that is read
-// back; its standard error always goes to `streams`.
-ProgramRun RunProgram(const std::vector<std::string>& args, std::string_view in,
-                      const testing::TempFolder& streams, const std::string& outPath = "") {
-    const std::string inPath = streams.write("stdin", in);
-    const std::string stdoutPath = outPath.empty() ? streams.file("stdout") : outPath;
-    const std::string errPath = streams.file("stderr");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-
-    std::string program = ZRK_STATS_PATH;
-    std::vector<std::string> words = args;
-    std::vector<char*> argv = {program.data()};
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-
-    ProgramRun run;
-    pid_t child = 0;
-    const int spawned =
-        posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << program;
-        return run;
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFEXITED(status)) {
-        run.exitCode = WEXITSTATUS(status);
-    }
-    if (outPath.empty()) {
-        run.out = streams.read("stdout");
-    }
-    run.err = streams.read("stderr");
-    return run;
-}
+using testing::ProgramRun;
+using testing::RunProgram;
 
 constexpr std::string_view kLog = "7/3/7/2\r\n7/7/3/5\r\n7/7/7/99\r\n";
 constexpr std::string_view kRowTemplate = "<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>";

@@ -410,6 +410,26 @@ const UsageCase kUsageCases[] = {
     {"a stray argument", {"log.txt"}, "zrk-stats: unexpected argument \"log.txt\""},
     {"a lone dash outside --page", {"--alias", "K", "-"}, "zrk-stats: unexpected argument \"-\""},
     {"an unknown option after --help", {"--help", "--bogus"}, "zrk-stats: unknown option --bogus"},
+    {"--send without its host", {"--send"}, "zrk-stats: option --send needs a value"},
+    {"a password on the command line is not taken",
+     {"--send", "127.0.0.1", "--password", "s3cret"},
+     "zrk-stats: unknown option --password"},
+    {"--port without --send", {"--port", "5000"}, "zrk-stats: --port requires --send"},
+    {"--password-file without --send",
+     {"--password-file", "pw.txt"},
+     "zrk-stats: --password-file requires --send"},
+    {"a port beyond 65535",
+     {"--send", "h", "--port", "65536"},
+     "zrk-stats: --port: the port must be a whole number from 1 to 65535, not \"65536\""},
+    {"a port that is not a whole number",
+     {"--send", "h", "--port=34.12"},
+     "zrk-stats: --port: the port must be a whole number from 1 to 65535, not \"34.12\""},
+    {"a connect timeout that is no number",
+     {"--send", "h", "--connect-timeout", "soon"},
+     "zrk-stats: --connect-timeout: the seconds must be a number from 0 to 86400, not \"soon\""},
+    {"a negative wait",
+     {"--send", "h", "--wait", "-1"},
+     "zrk-stats: --wait: the seconds must be a number from 0 to 86400, not \"-1\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, StatsToolUsageTest, ::testing::ValuesIn(kUsageCases),
@@ -423,7 +443,8 @@ TEST_F(StatsToolTest, HelpPrintsTheUsageOfEveryOptionAndRunsNoSearch) {
     EXPECT_TRUE(out.str().starts_with("Usage: zrk-stats ")) << out.str();
     for (const char* option :
          {"--log PATH", "--template PATH", "--alias TEXT", "--page FILE", "--out FILE",
-          "--summary-out FILE", "--no-save", "--help", "--version"}) {
+          "--summary-out FILE", "--no-save", "--send HOST", "--port N", "--password-file FILE",
+          "--connect-timeout SECONDS", "--wait SECONDS", "ZRK_PASSWORD", "--help", "--version"}) {
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
     }
     EXPECT_EQ(err.str(), "");
