@@ -40,10 +40,10 @@ bool InputHold::eventFilter(QObject*, QEvent* event) {
         case QEvent::DragEnter:
         case QEvent::DragMove:
         case QEvent::Drop:
-            return true;
+        // The close control too: a window that went away would leave the held command
+        // without its window.
         case QEvent::Close:
-            // The program's own closing goes on; the user's close control waits its turn.
-            return event->spontaneous();
+            return true;
         default:
             return false;
     }

@@ -8,9 +8,8 @@ class QEvent;
 namespace zrk {
 
 /// While it exists, every window of the program repaints as usual but takes no input: keys,
-/// mouse, wheel, touch and drops are thrown away, and so is a close request from the window
-/// system. The waiting call that holds one runs the event loop only for painting, timers and
-/// its own signals.
+/// mouse, wheel, touch, drops and close requests are thrown away. The waiting call that holds
+/// one runs the event loop only for painting, timers and its own signals.
 class InputHold : public QObject {
 public:
     /// Starts holding the windows of the running application.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <cstdio>
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
-    zrk::frmClient* const window = zrk::OpenMainWindow();
+    const QPointer<zrk::frmClient> window = zrk::OpenMainWindow();
 
     // The search ends in a message box; it is closed as soon as it shows, and a failure ends
     // the program without a picture.
@@ -55,6 +56,6 @@ int main(int argc, char** argv) {
         QCoreApplication::exit(0);
     });
     const int status = QApplication::exec();
-    delete window;
+    delete window.data();
     return status;
 }

@@ -17,8 +17,9 @@ declare -A allowed=(
   [bench]="text files scan report net commands app bench"
   [fuzz]="text files scan report net commands tests/report tests/support"
 )
-# The layers that may include Qt headers; the others are plain C++.
-qt_layers=" net app cli "
+# The layers that may include Qt headers (bench for the benchmarks of the window); the others
+# are plain C++.
+qt_layers=" net app cli bench "
 # Of net/, the layers without Qt see only the plain interface of the TCP client.
 plain_net_headers=" net/TcpClient.h "
 
