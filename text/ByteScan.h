@@ -63,15 +63,24 @@ inline bool AnyMarked(ByteMarks marks) {
 /// are ignored.
 template <typename Marks>
 std::size_t FindMarkedByte(std::string_view text, std::size_t from, Marks marks) {
+    if (from >= text.size()) {
+        return text.size();
+    }
+    // Most of the text has no marked byte: four blocks are tested together until one has.
+    constexpr std::size_t kStride = 4 * kByteBlockSize;
+    for (; text.size() - from >= kStride; from += kStride) {
+        const char* at = text.data() + from;
+        if (AnyMarked(marks(LoadByteBlock(at)) | marks(LoadByteBlock(at + kByteBlockSize)) |
+                      marks(LoadByteBlock(at + 2 * kByteBlockSize)) |
+                      marks(LoadByteBlock(at + 3 * kByteBlockSize)))) {
+            break;
+        }
+    }
     for (; from < text.size(); from += kByteBlockSize) {
         const std::size_t left = text.size() - from;
         std::uint32_t bits = 0;
         if (left >= kByteBlockSize) {
-            const ByteMarks marked = marks(LoadByteBlock(text.data() + from));
-            if (!AnyMarked(marked)) {
-                continue;
-            }
-            bits = MarkedBits(marked);
+            bits = MarkedBits(marks(LoadByteBlock(text.data() + from)));
         } else {
             ByteBlock last{};
             std::memcpy(&last, text.data() + from, left);
