@@ -130,6 +130,24 @@ TEST(ReadItemTest, FindsTheEndOfAnItemOfAnyLengthWhateverItsBytes) {
     }
 }
 
+TEST(ReadItemTest, DecodesALetterAfterAnAsciiRunOfAnyLength) {
+    // Runs of ASCII are passed over many bytes at a time: the first byte that is not ASCII
+    // must be found at every place in and after such a group, whichever way the file is
+    // encoded.
+    testing::TempFolder folder;
+    for (std::size_t length = 0; length <= 140; ++length) {
+        SCOPED_TRACE("after " + std::to_string(length) + " ASCII bytes");
+        const std::string run(length, 'a');
+        EXPECT_EQ(ReadToEnd(folder.write("items.txt", run + "\xC3\xA9,z")),
+                  (Items{run + "\xC3\xA9", "z"}));
+        EXPECT_EQ(ReadToEnd(folder.write("items.txt", run + "\xE9,z")),
+                  (Items{run + "\xC3\xA9", "z"}));
+        // A byte that is not UTF-8 behind valid sequences makes the whole file Windows-1252.
+        EXPECT_EQ(ReadToEnd(folder.write("items.txt", "\xC3\xA9" + run + "\xE9")),
+                  (Items{"\xC3\x83\xC2\xA9" + run + "\xC3\xA9"}));
+    }
+}
+
 TEST(ItemsLeftAtMostTest, NeverCountsFewerItemsThanAreLeft) {
     std::mt19937 random(20261222);
     std::uniform_int_distribution<std::size_t> length(0, 12);
