@@ -19,10 +19,23 @@ std::string AliasLink(std::string_view alias) {
     return link;
 }
 
+void BuildSummaryRow(std::string& sSummaryRow, const std::string& templatePath,
+                     std::string_view alias, const ScanResult& result) {
+    const std::string templateText = LoadRowTemplate(templatePath);
+    // The fill runs over the whole row, earlier copies included, and on a copy, so that a
+    // failure leaves sSummaryRow as it was.
+    std::string row = sSummaryRow + templateText;
+    row = Replace(row, "%1", AliasLink(alias));
+    row = Replace(row, "%2", PaddedIntText(result.nTotalKills));
+    row = Replace(row, "%3", PaddedIntText(result.nTotalDeaths));
+    row = Replace(row, "%4", PaddedIntText(result.tallyOfCode(kCtrlKSuicideCode).nSuicides));
+    sSummaryRow = std::move(row);
+}
+
 // The reader holds the decoded file, which OpenItemReader has closed before it returns, so a
 // failure on the way leaves nothing open.
-std::string ReadTemplateText(const std::string& path) {
-    ItemReader reader = OpenItemReader(path, "the row template");
+std::string LoadRowTemplate(const std::string& templatePath) {
+    ItemReader reader = OpenItemReader(templatePath, "the row template");
     std::string text;
     // Each reading counts its items in a 16-bit counter, as the kill log does.
     std::int16_t itemCount = 0;
@@ -34,23 +47,6 @@ std::string ReadTemplateText(const std::string& path) {
     }
     CloseItemReader(reader);
     return text;
-}
-
-void BuildSummaryRow(std::string& sSummaryRow, const std::string& templatePath,
-                     std::string_view alias, const ScanResult& result) {
-    const std::string templateText = ReadTemplateText(templatePath);
-    // The fill runs over the whole row, earlier copies included, and on a copy, so that a
-    // failure leaves sSummaryRow as it was.
-    std::string row = sSummaryRow + templateText;
-    row = Replace(row, "%1", AliasLink(alias));
-    row = Replace(row, "%2", PaddedIntText(result.nTotalKills));
-    row = Replace(row, "%3", PaddedIntText(result.nTotalDeaths));
-    row = Replace(row, "%4", PaddedIntText(result.tallyOfCode(kCtrlKSuicideCode).nSuicides));
-    sSummaryRow = std::move(row);
-}
-
-std::string LoadRowTemplate(const std::string& templatePath) {
-    return ReadTemplateText(templatePath);
 }
 
 }  // namespace zrk

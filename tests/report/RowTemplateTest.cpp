@@ -38,7 +38,7 @@ struct TemplateFileCase {
     std::string expected;
 };
 
-TEST(ReadTemplateText, JoinsTheItemsOfTheFileWithNothingBetween) {
+TEST(LoadRowTemplate, JoinsTheItemsOfTheFileWithNothingBetween) {
     const TemplateFileCase cases[] = {
         {"a line without commas, quotes or outer blanks is taken as written", kKestrelRow,
          std::string(kKestrelRow)},
@@ -55,28 +55,28 @@ TEST(ReadTemplateText, JoinsTheItemsOfTheFileWithNothingBetween) {
     TempFolder folder;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sentence);
-        EXPECT_EQ(ReadTemplateText(folder.write("row.html", c.bytes)), c.expected);
+        EXPECT_EQ(LoadRowTemplate(folder.write("row.html", c.bytes)), c.expected);
     }
 }
 
-TEST(ReadTemplateText, TakesUpTo32767ItemsAndRaisesOverflowBeyond) {
+TEST(LoadRowTemplate, TakesUpTo32767ItemsAndRaisesOverflowBeyond) {
     TempFolder folder;
     std::string lines;
     for (int i = 0; i < 32767; ++i) {
         lines += "x\r\n";
     }
-    EXPECT_EQ(ReadTemplateText(folder.write("full.html", lines)), std::string(32767, 'x'));
+    EXPECT_EQ(LoadRowTemplate(folder.write("full.html", lines)), std::string(32767, 'x'));
 
     const std::string tooLong = folder.write("long.html", lines + "x\r\n");
-    const auto error = CaughtError([&] { ReadTemplateText(tooLong); });
+    const auto error = CaughtError([&] { LoadRowTemplate(tooLong); });
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->number(), kOverflow);
     EXPECT_EQ(error->description(), "Overflow: the row template has more than 32,767 items.");
 }
 
-TEST(ReadTemplateText, RaisesFileNotFoundForAMissingTemplate) {
+TEST(LoadRowTemplate, RaisesFileNotFoundForAMissingTemplate) {
     TempFolder folder;
-    const auto error = CaughtError([&] { ReadTemplateText(folder.file("missing.html")); });
+    const auto error = CaughtError([&] { LoadRowTemplate(folder.file("missing.html")); });
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->number(), kFileNotFound);
 }
@@ -184,13 +184,6 @@ TEST(LoadRowTemplate, GivesTheSameTextAsTheSummaryRowReadsOnEveryCall) {
     BuildSummaryRow(sSummaryRow, path, "Kestrel", TotalsOf(1, 2, 3));
     EXPECT_EQ(LoadRowTemplate(path), kKestrelRow);
     EXPECT_EQ(LoadRowTemplate(path), kKestrelRow);
-}
-
-TEST(LoadRowTemplate, RaisesFileNotFoundForAMissingTemplate) {
-    TempFolder folder;
-    const auto error = CaughtError([&] { LoadRowTemplate(folder.file("missing.html")); });
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->number(), kFileNotFound);
 }
 
 }  // namespace

@@ -258,7 +258,7 @@ TEST(StatsPageDifferential, BuildsTheSameSummaryRowAsThePlainSteps) {
         SCOPED_TRACE(CaseName(seed, templateText) + ", alias \"" + alias + "\"");
 
         const std::string path = folder.write("row.html", templateText);
-        const std::string read = ReadTemplateText(path);
+        const std::string read = LoadRowTemplate(path);
         if (!templateText.starts_with(' ') && !templateText.ends_with(' ')) {
             ASSERT_EQ(read, templateText) << "a one-line template is taken as written";
         }
