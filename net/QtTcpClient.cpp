@@ -7,6 +7,7 @@
 #include <QHostInfo>
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTcpSocket>
 
@@ -63,8 +64,17 @@ void QtTcpClient::Connect() {
     }
     m_state = kStateResolvingHost;
     const std::uint64_t attempt = m_attempt;
-    QHostInfo::lookupHost(host, m_context.get(),
-                          [this, attempt](const QHostInfo& info) { hostFound(attempt, info); });
+    // The lookup answers to a relay of its own rather than to the client: Qt leaks the callback
+    // of a lookup whose receiver is destroyed before the answer comes. The relay goes with the
+    // answer, which reaches the client only while the client exists.
+    auto* relay = new QObject;
+    const QPointer<QObject> client = m_context.get();
+    QHostInfo::lookupHost(host, relay, [this, client, relay, attempt](const QHostInfo& info) {
+        relay->deleteLater();
+        if (client) {
+            hostFound(attempt, info);
+        }
+    });
 }
 
 int QtTcpClient::State() const {
