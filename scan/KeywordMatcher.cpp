@@ -53,7 +53,7 @@ Word LoadWord(const char* bytes) {
     return word;
 }
 
-/// The folded letters `count` letters of `keyword` from `from` on, as LoadWord gives them.
+/// The `count` letters of `keyword` from `from` on, folded, as LoadWord gives them.
 constexpr Word KeywordWord(std::string_view keyword, std::size_t from, std::size_t count) {
     Word word = 0;
     for (std::size_t i = 0; i < count; ++i) {
