@@ -7,6 +7,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace zrk {
 
 EventLoopApplication::EventLoopApplication() {
@@ -18,15 +20,19 @@ EventLoopApplication::EventLoopApplication() {
 EventLoopApplication::~EventLoopApplication() = default;
 
 bool RunEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    const QDeadlineTimer deadline(limit);
-    // Wakes the wait for events at the deadline when nothing else comes.
+    const QDeadlineTimer deadline(limit, Qt::PreciseTimer);
+    // Wakes the wait for events at the deadline when nothing else comes. A timer may fire a
+    // little before the deadline, so it is set anew for the time left before each wait.
     QTimer alarm;
     alarm.setSingleShot(true);
-    alarm.start(limit);
+    alarm.setTimerType(Qt::PreciseTimer);
     while (!done()) {
         if (deadline.hasExpired()) {
             return false;
         }
+        alarm.start(std::max(
+            std::chrono::milliseconds(1),
+            std::chrono::ceil<std::chrono::milliseconds>(deadline.remainingTimeAsDuration())));
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;

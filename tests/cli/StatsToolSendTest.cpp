@@ -175,5 +175,18 @@ TEST_F(StatsToolSendTest, EachReplyOfTheServerShowsInformationRecieved) {
     EXPECT_EQ(server.received(), Submission("pw"));
 }
 
+TEST_F(StatsToolSendTest, AServerThatTakesNothingFailsTheSubmissionInsteadOfHoldingTheTool) {
+    passwordVariable.set("pw");
+    // Far more than the system's buffers on both ends hold.
+    in.str(std::string(32 * 1024 * 1024, 'x'));
+    server.holdReading();
+
+    EXPECT_EQ(RunSend(server.port(), {"--connect-timeout", "0.5"}), kStatsToolSubmissionFailure);
+
+    const std::string stall = "zrk-stats: the server took no data for 0.5 seconds; ";
+    ASSERT_TRUE(err.str().starts_with(std::string(kTotals) + stall)) << err.str();
+    EXPECT_TRUE(err.str().ends_with(" bytes of the submission were not sent\n")) << err.str();
+}
+
 }  // namespace
 }  // namespace zrk::testing

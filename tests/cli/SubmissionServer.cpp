@@ -53,6 +53,11 @@ void SubmissionServer::readSlowly(std::size_t piece, std::chrono::milliseconds i
     m_slowReader.start(interval);
 }
 
+void SubmissionServer::holdReading() {
+    // One byte is the smallest read buffer; without the timer it is never read.
+    m_piece = 1;
+}
+
 void SubmissionServer::replyAndCloseAt(std::string end, std::string reply) {
     m_replyAt = std::move(end);
     m_reply = std::move(reply);

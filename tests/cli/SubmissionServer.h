@@ -47,6 +47,8 @@ public:
 
     /// Reads `piece` bytes at a time, one piece each `interval`, instead of all that arrives.
     void readSlowly(std::size_t piece, std::chrono::milliseconds interval);
+    /// Reads nothing from the connections it takes, so that a client's data piles up.
+    void holdReading();
     /// Sends `reply` and closes the connection once what has been received ends with `end`.
     void replyAndCloseAt(std::string end, std::string reply);
     /// Sends `data` to the peer.
