@@ -33,6 +33,12 @@ QFont ControlFont() {
     return MsSansSerif(8.25, false);
 }
 
+QFont PageFont() {
+    QFont font = ControlFont();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 void SetFixedBorder(QWidget& window) {
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |

@@ -15,6 +15,11 @@ QFont WindowFont();
 /// or a sans-serif face of that size.
 QFont ControlFont();
 
+/// The font of the page field: ControlFont without the shaping of scripts that do not need it
+/// (kerning, ligatures). The page is laid out one paragraph at a time, and a page after a
+/// large search is one paragraph of megabytes, so shaping is most of the time it takes.
+QFont PageFont();
+
 /// Gives `window` a fixed single border: a title bar with its system menu and its close
 /// control, no minimise and no maximise button. The size is fixed by the caller.
 void SetFixedBorder(QWidget& window);

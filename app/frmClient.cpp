@@ -64,6 +64,7 @@ frmClient::frmClient() {
     txtip = addField<OneLineField>("txtip", {120, 3360, 3135, 375});
     cmdsend = addButton("cmdsend", "Send Data", {3360, 3960, 1215, 495});
     txthtmlinfo = addField<PageField>("txthtmlinfo", {120, 4680, 4455, 1365});
+    txthtmlinfo->setFont(PageFont());
     txthtml1 = addField<PathField>("txthtml1", {120, 720, 3135, 375});
     txtpwd = addField<OneLineField>("txtpwd", {120, 3960, 3135, 375});
     lblK = addLabel("lblK", "Kills:", {120, 1920, 615, 255});

@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextOption>
+#include <QWidget>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -43,7 +45,7 @@ const std::string& WorstCasePage() {
         }
         WriteFile(folder.filePath(QStringLiteral("log.txt")), log);
         WriteFile(folder.filePath(QStringLiteral("row.html")),
-                  "<tr class=weapon><td>%1</td><td class=n>%2</td><td class=n>%3</td>"
+                  "<tr><td>%1</td><td class=n>%2</td><td class=n>%3</td>"
                   "<td class=n>%4</td></tr>\r\n");
         zrk::InMemoryWindow window;
         window.setText(zrk::TextField::txtfile,
@@ -90,15 +92,21 @@ void BM_BarePlainTextEdit(benchmark::State& state) {
     const std::string& page = WorstCasePage();
     zrk::frmClient window;
     const auto* field = window.findChild<QPlainTextEdit*>(QStringLiteral("txthtmlinfo"));
-    QPlainTextEdit edit;
-    edit.resize(field->size());
+    // As in the window: the text edit at the field's place and size, and the focus in another
+    // field, since a text edit with the focus does more work for its cursor.
+    QWidget bare;
+    bare.resize(window.size());
+    QLineEdit focus(&bare);
+    QPlainTextEdit edit(&bare);
+    edit.setGeometry(field->geometry());
     edit.setFont(zrk::ControlFont());
     edit.setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edit.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     edit.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    edit.show();
-    if (!QTest::qWaitForWindowExposed(&edit)) {
+    bare.show();
+    focus.setFocus();
+    if (!QTest::qWaitForWindowExposed(&bare)) {
         state.SkipWithError("the text edit was never shown");
         return;
     }

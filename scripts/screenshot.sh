@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
-# Renders the main window of zrk-client after a search to docs/screenshot.png, so that the
-# README's picture can be made again after any change to the window. The window is drawn
-# offscreen (no display needed), in a temporary working folder that holds a small kill log, a
-# row template and the settings file that points the window at them.
+# Renders the main window of zrk-client after a search to docs/screenshot.png (or the PNG file
+# given), so that the README's picture can be made again after any change to the window. The
+# window is drawn offscreen (no display needed), in a temporary working folder that holds a
+# small kill log, a row template and the settings file that points the window at them.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${ZRK_BUILD_DIR:-$root/build}"
 output="${1:-$root/docs/screenshot.png}"
 case "$output" in /*) ;; *) output="$PWD/$output" ;; esac
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target zrk-client-screenshot
+"$root/scripts/install-deps.sh"
+# The build of the presets, or the one named by ZRK_BUILD_DIR.
+if [[ -n "${ZRK_BUILD_DIR:-}" ]]; then
+  build="$ZRK_BUILD_DIR"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" --target zrk-client-screenshot
+else
+  build="$root/build"
+  (cd "$root" && cmake --preset default >/dev/null &&
+    cmake --build --preset default --target zrk-client-screenshot)
+fi
 
 folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
