@@ -16,7 +16,7 @@
 #include "app/OneLineField.h"
 #include "app/PageField.h"
 #include "app/PathField.h"
-#include "app/SoundPlayer.h"
+#include "app/SoundModule.h"
 #include "app/Twips.h"
 #include "app/WindowLook.h"
 #include "app/frmClient_About.h"
@@ -186,7 +186,7 @@ void frmClient::showMessage(const std::string& text, const std::string& title, M
 }
 
 void frmClient::playSound(const std::string& path) {
-    PlaySoundAndWait(FromUtf8(path));
+    PlaySoundThroughModule(FromUtf8(path));
 }
 
 void frmClient::cmdsearch_Click() {

@@ -6,7 +6,7 @@
 // tcpClient_DataArrival). The commands act on the window only through ClientWindow, which this
 // class implements on its widgets: the texts of the fields (PageField keeps the page byte for
 // byte), the captions of the totals, the button states, the summary row, modal message boxes
-// (MessageBox.h), sounds that hold the windows while they play (SoundPlayer.h) and the TCP
+// (MessageBox.h), sounds that hold the windows while they play (SoundModule.h) and the TCP
 // client. The window adds only the About window and Exit (Menu_About_Click, Menu_Exit_Click).
 #pragma once
 

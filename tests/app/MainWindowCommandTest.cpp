@@ -89,7 +89,8 @@ TEST_F(MainWindowSearchTest, AMissingLogShowsTheStopIconAndLeavesSearchFileEnabl
 TEST_F(MainWindowSearchTest, ASearchWithItsSoundInTheFolderRunsOnceTheSoundHasEnded) {
     shownWindow();
     writeSearchFiles();
-    folder.write("ZRK.Search.wav", PcmWavBytes(300));
+    // Without an audio device the sound plays into nothing for its length; with one, it plays.
+    folder.write("ZRK.Search.wav", PcmWavBytes(700));
     const MessageBoxCloser closer;
     QElapsedTimer clock;
     clock.start();
@@ -98,7 +99,8 @@ TEST_F(MainWindowSearchTest, ASearchWithItsSoundInTheFolderRunsOnceTheSoundHasEn
 
     EXPECT_EQ(closer.seen(), std::vector<SeenMessage>{kSearchCompleted});
     EXPECT_FALSE(control<QPushButton>("cmdsearch").isEnabled());
-    EXPECT_LT(clock.elapsed(), 300 + 5000) << "the sound held the window past its length";
+    EXPECT_GE(clock.elapsed(), 560) << "the search did not wait for its sound";
+    EXPECT_LT(clock.elapsed(), 700 + 5000) << "the sound held the window past its length";
 }
 
 TEST_F(MainWindowSearchTest, MessageTextsThatLookLikeMarkupShowAsTheyAre) {
