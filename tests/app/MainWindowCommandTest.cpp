@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTcpServer>
@@ -46,6 +47,10 @@ protected:
 TEST_F(MainWindowSearchTest, ASearchShowsTheTotalsFillsThePageAndDisablesSearchFile) {
     shownWindow();
     writeSearchFiles();
+    auto& txtpwd = control<QLineEdit>("txtpwd");
+    txtpwd.setFocus();
+    txtpwd.selectAll();
+    QTest::keyClicks(&txtpwd, "s3cret");
     const MessageBoxCloser closer;
 
     clickSearch();
@@ -64,6 +69,7 @@ TEST_F(MainWindowSearchTest, ASearchShowsTheTotalsFillsThePageAndDisablesSearchF
     EXPECT_EQ(window().sSummaryRow(),
               "<tr><td><a href=Kestrel.html>Kestrel</a></td><td> 2</td><td> 1</td><td> "
               "0</td></tr>");
+    // The four working texts only: neither the password typed nor the address.
     EXPECT_EQ(folder.read("FileInfo.zrk"),
               "\"log.txt\",\"row.html\",\"Kestrel\",\"" + kInitialPage + "\"\r\n");
 
