@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ ninja-build pkg-config clang-format git
-  qt6-base-dev qt6-multimedia-dev fonts-dejavu-core
+  qt6-base-dev qt6-multimedia-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
 )
 
