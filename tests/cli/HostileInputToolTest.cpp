@@ -21,28 +21,13 @@ namespace zrk {
 namespace {
 
 // Rows print as their sentences.
+using testing::FilesIn;
 using testing::PrintTo;
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 const std::string kOldSettings = "\"old.txt\",\"old.html\",\"Old\",\"old page <stats>\"\r\n";
-
-/// Every file below `folder` with its bytes, and every folder as "<folder>", so that a test
-/// sees any file changed, added or left behind.
-std::map<std::string, std::string> FilesIn(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string name = fs::relative(entry.path(), folder).string();
-        if (entry.is_directory()) {
-            files[name] = "<folder>";
-        } else {
-            std::ifstream in(entry.path(), std::ios::binary);
-            files[name].assign(std::istreambuf_iterator<char>(in), {});
-        }
-    }
-    return files;
-}
 
 /// A working folder holding what the hostile cases read: a binary log, a Windows-1252 log, a
 /// template of 40,000 items, a plain log and template, and a folder.

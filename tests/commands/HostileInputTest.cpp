@@ -33,22 +33,6 @@ using zrk::testing::PrintTo;
 
 const std::string kOldSettings = "\"old.txt\",\"old.html\",\"Old\",\"old page <stats>\"\r\n";
 
-/// Every file below `folder` with its bytes, and every folder as "<folder>", so that a test
-/// sees any file changed, added or left behind.
-std::map<std::string, std::string> FilesIn(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string name = fs::relative(entry.path(), folder).string();
-        if (entry.is_directory()) {
-            files[name] = "<folder>";
-        } else {
-            std::ifstream in(entry.path(), std::ios::binary);
-            files[name].assign(std::istreambuf_iterator<char>(in), {});
-        }
-    }
-    return files;
-}
-
 /// The four texts that fill the slots "%1" to "%4" of one row.
 using RowTexts = std::array<std::string_view, 4>;
 

@@ -66,4 +66,18 @@ ScopedWorkingFolder::~ScopedWorkingFolder() {
     std::filesystem::current_path(m_previous, ignored);
 }
 
+std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = std::filesystem::relative(entry.path(), folder).string();
+        if (entry.is_directory()) {
+            files[name] = "<folder>";
+        } else {
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[name].assign(std::istreambuf_iterator<char>(in), {});
+        }
+    }
+    return files;
+}
+
 }  // namespace zrk::testing

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+/// Every file below `folder` with its bytes, and every folder as "<folder>", so that a test
+/// sees any file changed, added or left behind.
+std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder);
 
 /// Makes `folder` the working folder of the process until this goes, then goes back.
 class ScopedWorkingFolder {
