@@ -30,12 +30,16 @@ report() {
 }
 
 while IFS= read -r file; do
-  # A test sees what the layer it tests sees, and the shared test support.
+  # A test sees what the layer it tests sees, the test helpers of those layers, and the shared
+  # test support.
   if [[ $file == tests/* ]]; then
     rest=${file#tests/}
     layer=${rest%%/*}
     [[ $layer == support ]] && layer=text
     own_folders="$layer tests/$layer tests/support"
+    for lower in ${allowed[$layer]-}; do
+      own_folders+=" tests/$lower"
+    done
   else
     layer=${file%%/*}
     own_folders="$layer"
