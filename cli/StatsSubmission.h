@@ -2,23 +2,13 @@
 // loop run between them as the window's own loop would run.
 #pragma once
 
-#include <chrono>
 #include <iosfwd>
 
+#include "cli/SubmissionRequest.h"
 #include "commands/InMemoryWindow.h"
 #include "net/QtTcpClient.h"
 
 namespace zrk {
-
-/// How long the submission waits, and where to.
-struct SubmissionOptions {
-    int port;
-    /// How long the connection may take, and how long a server may take no data while the
-    /// submission is being written.
-    std::chrono::milliseconds connectTimeout;
-    /// How long to wait for replies once every byte is written.
-    std::chrono::milliseconds wait;
-};
 
 /// Submits what `window` holds to the address in its txtip through `client`, the window's
 /// own TCP client: presses Connect, waits until the connection is made or has failed, presses

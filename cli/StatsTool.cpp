@@ -8,15 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "cli/EventLoop.h"
-#include "cli/StatsSubmission.h"
 #include "cli/StatsToolArguments.h"
+#include "cli/SubmissionModule.h"
 #include "cli/SubmissionPassword.h"
 #include "commands/InMemoryWindow.h"
 #include "commands/SearchCommand.h"
 #include "commands/Settings.h"
 #include "files/FileText.h"
-#include "net/QtTcpClient.h"
 #include "text/Error.h"
 #include "text/TextDecoding.h"
 #include "text/Version.h"
@@ -126,26 +124,21 @@ std::chrono::milliseconds Milliseconds(double seconds) {
 /// the page on a window whose TCP client reaches the server.
 int RunSearch(const StatsToolArguments& arguments, std::istream& in, std::ostream& out,
               std::ostream& err) {
-    if (!arguments.sendHost) {
-        InMemoryWindow window;
-        return SearchAndWrite(arguments, window, in, out, err);
-    }
     // Read first, so that a password file that cannot be read stops the run before the search.
-    const std::string password = SubmissionPassword(arguments);
-    const EventLoopApplication application;
-    QtTcpClient client;
-    InMemoryWindow window(client);
+    const std::string password = arguments.sendHost ? SubmissionPassword(arguments) : "";
+    InMemoryWindow window;
     if (const int status = SearchAndWrite(arguments, window, in, out, err);
-        status != kStatsToolSuccess) {
+        status != kStatsToolSuccess || !arguments.sendHost) {
         return status;
     }
-    window.setText(TextField::txtip, *arguments.sendHost);
-    window.setText(TextField::txtpwd, password);
-    return SubmitPage(window, client,
-                      SubmissionOptions{.port = arguments.port,
-                                        .connectTimeout = Milliseconds(arguments.connectTimeout),
-                                        .wait = Milliseconds(arguments.wait)},
-                      err);
+    return SubmitThroughModule(SubmissionRequest{
+        .searched = window,
+        .host = *arguments.sendHost,
+        .password = password,
+        .options = SubmissionOptions{.port = arguments.port,
+                                     .connectTimeout = Milliseconds(arguments.connectTimeout),
+                                     .wait = Milliseconds(arguments.wait)},
+        .err = err});
 }
 
 /// Reports a command line that cannot be taken, with the synopsis.
