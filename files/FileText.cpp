@@ -8,11 +8,13 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <system_error>
 #include <utility>
 
 #include "files/FileSystemObject.h"
+#include "files/MappedFile.h"
 #include "text/Error.h"
 
 namespace zrk {
@@ -35,6 +37,8 @@ public:
             ::close(m_descriptor);
         }
     }
+    FileDescriptor(FileDescriptor&& other) noexcept
+        : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
@@ -260,9 +264,15 @@ void SyncFolder(const std::string& folder) {
     }
 }
 
-}  // namespace
+/// A file opened for reading, with the size it had then.
+struct OpenFile {
+    FileDescriptor descriptor;
+    std::size_t size;
+};
 
-std::string ReadFileBytes(const std::string& path, std::string_view what) {
+// Opens the regular file at `path` for reading, raising the program's error for every other
+// outcome.
+OpenFile OpenForReading(const std::string& path, std::string_view what) {
     CheckFileName(path, what);
     int descriptor = -1;
     do {
@@ -273,10 +283,10 @@ std::string ReadFileBytes(const std::string& path, std::string_view what) {
     if (descriptor < 0) {
         throw ReadOpenError(path, what, errno);
     }
-    FileDescriptor file(descriptor);
+    OpenFile file{FileDescriptor(descriptor), 0};
 
     struct stat status {};
-    if (::fstat(file.get(), &status) != 0) {
+    if (::fstat(file.descriptor.get(), &status) != 0) {
         throw AccessError(path, what, "read", errno);
     }
     if (S_ISDIR(status.st_mode)) {
@@ -286,9 +296,16 @@ std::string ReadFileBytes(const std::string& path, std::string_view what) {
     if (!S_ISREG(status.st_mode)) {
         throw NotRegularFile(path, what);
     }
+    file.size = static_cast<std::size_t>(status.st_size);
+    return file;
+}
 
-    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
-    const std::size_t filled = ReadUpTo(file.get(), bytes.data(), bytes.size(), path, what);
+// Reads the open file from its start to its end, which may lie before or after the size it
+// had when it was opened.
+std::string ReadToEnd(const OpenFile& file, const std::string& path, std::string_view what) {
+    std::string bytes(file.size, '\0');
+    const std::size_t filled =
+        ReadUpTo(file.descriptor.get(), bytes.data(), bytes.size(), path, what);
     if (filled < bytes.size()) {
         bytes.resize(filled);
         return bytes;
@@ -296,12 +313,28 @@ std::string ReadFileBytes(const std::string& path, std::string_view what) {
     // The file may have grown since it was measured: read on to its end.
     std::array<char, 16384> chunk{};
     for (;;) {
-        const std::size_t count = ReadUpTo(file.get(), chunk.data(), chunk.size(), path, what);
+        const std::size_t count =
+            ReadUpTo(file.descriptor.get(), chunk.data(), chunk.size(), path, what);
         bytes.append(chunk.data(), count);
         if (count < chunk.size()) {
             return bytes;
         }
     }
+}
+
+}  // namespace
+
+std::string ReadFileBytes(const std::string& path, std::string_view what) {
+    OpenFile file = OpenForReading(path, what);
+    return ReadToEnd(file, path, what);
+}
+
+FileBytes OpenFileBytes(const std::string& path, std::string_view what) {
+    OpenFile file = OpenForReading(path, what);
+    if (std::optional<MappedFile> mapping = MappedFile::map(file.descriptor.get(), file.size)) {
+        return FileBytes(std::move(*mapping));
+    }
+    return FileBytes(ReadToEnd(file, path, what));
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes, std::string_view what) {

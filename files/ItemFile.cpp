@@ -1,6 +1,9 @@
 // Sequential item files: the free-format item input and the quoted item output.
 #include "files/ItemFile.h"
 
+#include <string>
+#include <utility>
+
 #include "files/FileText.h"
 #include "text/ByteScan.h"
 #include "text/Error.h"
@@ -68,6 +71,16 @@ std::size_t ReadQuotedPart(std::string_view text, std::size_t position, std::str
     }
 }
 
+// Raises 75 when `bytes` were mapped and the file was cut short since, so that no item read
+// from the zero bytes in place of the lost part is taken for the file's own.
+void CheckNotCutShort(const FileBytes& bytes, const std::string& path, std::string_view what) {
+    if (bytes.shrank()) {
+        throw Error(kPathFileAccessError, "Path/File access error: " + std::string(what) + " " +
+                                              QuotedPathForDescription(path) +
+                                              " was cut short while it was read.");
+    }
+}
+
 void AppendQuoted(std::string& line, std::string_view item) {
     line.push_back('"');
     for (const char character : item) {
@@ -82,11 +95,21 @@ void AppendQuoted(std::string& line, std::string_view item) {
 }  // namespace
 
 ItemReader OpenItemReader(const std::string& path, std::string_view what) {
-    return ItemReader(path, DecodeFileText(ReadFileBytes(path, what)), std::string(what));
+    FileBytes bytes = OpenFileBytes(path, what);
+    const std::string_view text = WithoutByteOrderMark(bytes.bytes());
+    if (IsValidUtf8(text)) {
+        // UTF-8 needs no decoding: the reader reads the file's bytes where they are.
+        const std::size_t textStart = bytes.bytes().size() - text.size();
+        CheckNotCutShort(bytes, path, what);
+        return ItemReader(path, std::move(bytes), textStart, std::string(what));
+    }
+    std::string decoded = Windows1252ToUtf8(text);
+    CheckNotCutShort(bytes, path, what);
+    return ItemReader(path, std::move(decoded), std::string(what));
 }
 
 bool AtEnd(const ItemReader& reader) {
-    return !reader.m_open || reader.m_position >= reader.m_text.size();
+    return !reader.m_open || reader.m_position >= reader.text().size();
 }
 
 std::string_view ReadItemView(ItemReader& reader) {
@@ -94,7 +117,7 @@ std::string_view ReadItemView(ItemReader& reader) {
         throw Error(kInputPastEndOfFile, "Input past end of file: " + reader.m_what + " \"" +
                                              reader.m_path + "\" holds no more items.");
     }
-    const std::string_view text = reader.m_text;
+    const std::string_view text = reader.text();
     const std::size_t start = SkipBlanks(text, reader.m_position);
     std::size_t position = start;
     const bool quoted = start < text.size() && text[start] == '"';
@@ -107,6 +130,7 @@ std::string_view ReadItemView(ItemReader& reader) {
     const std::size_t end = FindItemEnd(text, position);
     const std::string_view rest = WithoutTrailingBlanks(text.substr(position, end - position));
     reader.m_position = PassDelimiter(text, end);
+    CheckNotCutShort(reader.m_content, reader.m_path, reader.m_what);
     if (!quoted) {
         // An unquoted item is a piece of the file's text as it stands.
         return rest;
@@ -117,7 +141,7 @@ std::string_view ReadItemView(ItemReader& reader) {
 
 std::size_t ItemsLeftAtMost(const ItemReader& reader) {
     // Each item takes at least one byte: its delimiter, or for the last one what is left.
-    return AtEnd(reader) ? 0 : reader.m_text.size() - reader.m_position;
+    return AtEnd(reader) ? 0 : reader.text().size() - reader.m_position;
 }
 
 std::string ReadItem(ItemReader& reader) {
@@ -125,9 +149,13 @@ std::string ReadItem(ItemReader& reader) {
 }
 
 void CloseItemReader(ItemReader& reader) {
-    reader.m_open = false;
-    reader.m_text = std::string();
+    // The bytes are let go of whatever the check finds.
+    const FileBytes content = std::move(reader.m_content);
+    reader.m_content = FileBytes();
+    reader.m_textStart = 0;
     reader.m_position = 0;
+    reader.m_open = false;
+    CheckNotCutShort(content, reader.m_path, reader.m_what);
 }
 
 void WriteQuotedLine(const std::string& path, const std::vector<std::string>& items,

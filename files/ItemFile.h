@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "files/FileText.h"
+
 namespace zrk {
 
 /// One file opened for reading item by item; the read position only moves forward.
@@ -20,7 +22,14 @@ public:
     /// A reader on `text`, the decoded content of the file at `path`; `what` names the file
     /// in error descriptions.
     ItemReader(std::string path, std::string text, std::string what = "the file")
-        : m_path(std::move(path)), m_text(std::move(text)), m_what(std::move(what)) {}
+        : m_path(std::move(path)), m_content(std::move(text)), m_what(std::move(what)) {}
+    /// A reader on the bytes of the file at `path` as they stand, from `textStart` on, which
+    /// must be UTF-8; `what` names the file in error descriptions.
+    ItemReader(std::string path, FileBytes bytes, std::size_t textStart, std::string what)
+        : m_path(std::move(path)),
+          m_content(std::move(bytes)),
+          m_textStart(textStart),
+          m_what(std::move(what)) {}
 
     const std::string& path() const { return m_path; }
 
@@ -30,25 +39,30 @@ private:
     friend std::size_t ItemsLeftAtMost(const ItemReader& reader);
     friend void CloseItemReader(ItemReader& reader);
 
+    /// The whole file as UTF-8 text.
+    std::string_view text() const { return m_content.bytes().substr(m_textStart); }
+
     std::string m_path;
-    std::string m_text;  ///< the whole file, decoded to UTF-8 when it was opened
+    FileBytes m_content;          ///< the file as it stands when it is UTF-8, else its decoded text
+    std::size_t m_textStart = 0;  ///< where the text starts in m_content: behind a byte-order mark
     std::string m_what;  ///< how error descriptions name the file, for example "the kill log"
-    std::string m_item;  ///< the last item read, when it could not be a view into m_text
+    std::string m_item;  ///< the last item read, when it could not be a view into the text
     std::size_t m_position = 0;
     bool m_open = true;
 };
 
 /// Opens the file at `path` for reading. `what` names the file in error descriptions (for
 /// example "the kill log"). A missing file raises 53; a missing folder 76; a folder 75; no
-/// access 70; an empty path or one with a NUL byte 52. The file is read whole and closed
-/// before this returns, so no handle outlives a failure.
+/// access 70; an empty path or one with a NUL byte 52. The file is mapped or read whole and
+/// closed before this returns, so no handle outlives a failure; a UTF-8 file is read in place
+/// in its mapping, any other is decoded.
 ItemReader OpenItemReader(const std::string& path, std::string_view what = "the file");
 
 /// Whether no character is left to read.
 bool AtEnd(const ItemReader& reader);
 
 /// Gives the next item and moves past it and the delimiter that ends it; raises 62 when
-/// the reader is already at the end.
+/// the reader is already at the end, and 75 when the file was cut short while it was read.
 std::string ReadItem(ItemReader& reader);
 
 /// The same as ReadItem, as a view that stays valid until the next read from `reader`; a
@@ -59,7 +73,8 @@ std::string_view ReadItemView(ItemReader& reader);
 /// all of them before it reads.
 std::size_t ItemsLeftAtMost(const ItemReader& reader);
 
-/// Ends reading; the reader gives no more items.
+/// Ends reading; the reader gives no more items. Raises 75 when the file was cut short while
+/// it was read, which may have changed items already given.
 void CloseItemReader(ItemReader& reader);
 
 /// Writes `items` to `path` as one line: each in double quotes (a double quote inside an item

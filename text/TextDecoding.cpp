@@ -26,7 +26,36 @@ std::size_t SkipAscii(std::string_view bytes, std::size_t from) {
     return FindMarkedByte(bytes, from, [](ByteBlock block) { return block > RepeatedByte(0x7F); });
 }
 
-// Whether `bytes` is well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+// Appends a code point below U+10000 as UTF-8.
+void AppendUtf8(std::string& out, char16_t codePoint) {
+    if (codePoint < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+    }
+    out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+}
+
+// The code point of a byte that is not ASCII.
+char16_t Windows1252CodePoint(unsigned char byte) {
+    return byte < 0xA0 ? kWindows1252C1[byte - 0x80] : char16_t{byte};
+}
+
+// The number of UTF-8 bytes of a code point below U+10000 that is not ASCII.
+std::size_t Utf8Length(char16_t codePoint) {
+    return codePoint < 0x800 ? 2 : 3;
+}
+
+}  // namespace
+
+std::string_view WithoutByteOrderMark(std::string_view bytes) {
+    if (bytes.starts_with(kByteOrderMark)) {
+        bytes.remove_prefix(kByteOrderMark.size());
+    }
+    return bytes;
+}
+
 bool IsValidUtf8(std::string_view bytes) {
     std::size_t position = SkipAscii(bytes, 0);
     while (position < bytes.size()) {
@@ -66,20 +95,15 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
-// Appends a code point below U+10000 as UTF-8.
-void AppendUtf8(std::string& out, char16_t codePoint) {
-    if (codePoint < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-    }
-    out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-}
-
 std::string Windows1252ToUtf8(std::string_view bytes) {
+    // A first pass sizes the text exactly, so that a long file in memory beside its decoded
+    // text takes no room beyond the two: most bytes are ASCII and stay one byte.
+    std::size_t size = bytes.size();
+    for (std::size_t at = SkipAscii(bytes, 0); at < bytes.size(); at = SkipAscii(bytes, at + 1)) {
+        size += Utf8Length(Windows1252CodePoint(static_cast<unsigned char>(bytes[at]))) - 1;
+    }
     std::string out;
-    out.reserve(bytes.size() + bytes.size() / 2);
+    out.reserve(size);
     std::size_t position = 0;
     while (position < bytes.size()) {
         const std::size_t asciiEnd = SkipAscii(bytes, position);
@@ -87,18 +111,15 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
         if (asciiEnd == bytes.size()) {
             break;
         }
-        const auto byte = static_cast<unsigned char>(bytes[asciiEnd]);
-        AppendUtf8(out, byte < 0xA0 ? kWindows1252C1[byte - 0x80] : char16_t{byte});
+        AppendUtf8(out, Windows1252CodePoint(static_cast<unsigned char>(bytes[asciiEnd])));
         position = asciiEnd + 1;
     }
     return out;
 }
 
-}  // namespace
-
 std::string DecodeFileText(std::string bytes) {
-    // The mark only says how the file is encoded; left in, it would become part of the first
-    // item. It is dropped even when the rest turns out not to be UTF-8.
+    // The mark is dropped even when the rest turns out not to be UTF-8; left in, it would
+    // become part of the first item.
     if (bytes.starts_with(kByteOrderMark)) {
         bytes.erase(0, kByteOrderMark.size());
     }

@@ -43,7 +43,9 @@ bool BypassesPermissions(const std::string& path, int access) {
 TEST(ReadFileBytesTest, GivesTheBytesUnchanged) {
     testing::TempFolder folder;
     const std::string bytes("\xEF\xBB\xBF\xE9\0\r\n", 7);
-    EXPECT_EQ(ReadFileBytes(folder.write("raw.bin", bytes), "the kill log"), bytes);
+    const std::string path = folder.write("raw.bin", bytes);
+    EXPECT_EQ(ReadFileBytes(path, "the kill log"), bytes);
+    EXPECT_EQ(OpenFileBytes(path, "the kill log").bytes(), bytes);
 }
 
 TEST(ReadFileBytesTest, ReadsAFileLargerThanOneChunk) {
@@ -52,7 +54,16 @@ TEST(ReadFileBytesTest, ReadsAFileLargerThanOneChunk) {
     for (int record = 0; record < 20000; ++record) {
         bytes += std::to_string(record) + "/3/7/2\r\n";
     }
-    EXPECT_EQ(ReadFileBytes(folder.write("log.txt", bytes), "the kill log"), bytes);
+    const std::string path = folder.write("log.txt", bytes);
+    EXPECT_EQ(ReadFileBytes(path, "the kill log"), bytes);
+    EXPECT_EQ(OpenFileBytes(path, "the kill log").bytes(), bytes);
+}
+
+TEST(ReadFileBytesTest, AnEmptyFileGivesNoBytes) {
+    testing::TempFolder folder;
+    const std::string path = folder.write("empty.txt", "");
+    EXPECT_EQ(ReadFileBytes(path, "the kill log"), "");
+    EXPECT_EQ(OpenFileBytes(path, "the kill log").bytes(), "");
 }
 
 struct ReadErrorCase {
@@ -122,6 +133,7 @@ TEST(ReadFileBytesTest, RaisesTheErrorOfEachSituation) {
         const std::string path = testCase.arrange(folder);
         for (const auto& read :
              std::vector<std::function<void()>>{[&] { ReadFileBytes(path, "the kill log"); },
+                                                [&] { OpenFileBytes(path, "the kill log"); },
                                                 [&] { OpenItemReader(path, "the kill log"); }}) {
             const Error error = testing::ExpectRaised(read);
             EXPECT_EQ(error.number(), testCase.number);

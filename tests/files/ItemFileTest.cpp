@@ -2,7 +2,9 @@
 #include "files/ItemFile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -210,6 +212,78 @@ TEST(ReadItemTest, ARelativePathIsTakenFromTheWorkingFolder) {
     folder.write("log.txt", "a,b");
     testing::ScopedWorkingFolder workingFolder(folder.path());
     EXPECT_EQ(ReadToEnd("log.txt"), (Items{"a", "b"}));
+}
+
+/// A log of `lines` lines of 1,000 letters each, so that it spans several pages.
+std::string LongLines(int lines) {
+    std::string bytes;
+    for (int line = 0; line < lines; ++line) {
+        bytes += std::string(1000, static_cast<char>('a' + line % 26)) + "\r\n";
+    }
+    return bytes;
+}
+
+std::string CutShortDescription(const std::string& path) {
+    return "Path/File access error: the kill log \"" + path + "\" was cut short while it was read.";
+}
+
+TEST(ReadItemTest, AFileCutShortWhileItIsReadRaisesAnAccessError) {
+    testing::TempFolder folder;
+    const std::string path = folder.write("log.txt", LongLines(40));
+    ItemReader reader = OpenItemReader(path, "the kill log");
+    EXPECT_EQ(ReadItem(reader), std::string(1000, 'a'));
+    ASSERT_EQ(::truncate(path.c_str(), 0), 0);
+    testing::ExpectError(
+        [&] {
+            while (!AtEnd(reader)) {
+                ReadItem(reader);
+            }
+        },
+        kPathFileAccessError, CutShortDescription(path));
+}
+
+TEST(ReadItemTest, AnItemLostAfterItWasGivenRaisesTheErrorAtTheClose) {
+    testing::TempFolder folder;
+    const std::string bytes = LongLines(40);
+    const std::string path = folder.write("log.txt", bytes);
+    ItemReader reader = OpenItemReader(path, "the kill log");
+    const std::string_view item = ReadItemView(reader);
+    ASSERT_EQ(::truncate(path.c_str(), 0), 0);
+    // The scan reads the item after the reader has given it.
+    std::string seen;
+    for (const char& byte : item) {
+        seen.push_back(*static_cast<const volatile char*>(&byte));
+    }
+    testing::ExpectError([&] { CloseItemReader(reader); }, kPathFileAccessError,
+                         CutShortDescription(path));
+    EXPECT_TRUE(AtEnd(reader));
+}
+
+TEST(ReadItemTest, AFileThatGrowsWhileItIsReadGivesTheItemsItHadWhenOpened) {
+    testing::TempFolder folder;
+    const std::string path = folder.write("log.txt", LongLines(10) + "7/3/7/2");
+    ItemReader reader = OpenItemReader(path, "the kill log");
+    std::ofstream(path, std::ios::binary | std::ios::app) << ",FlagCap\r\n";
+    Items items;
+    while (!AtEnd(reader)) {
+        items.push_back(ReadItem(reader));
+    }
+    CloseItemReader(reader);
+    ASSERT_EQ(items.size(), 11u);
+    EXPECT_EQ(items.back(), "7/3/7/2");
+}
+
+TEST(ReadItemTest, AFileReadWholeBeforeItWasCutShortReadsAsItWas) {
+    testing::TempFolder folder;
+    const std::string path = folder.write("log.txt", LongLines(40));
+    ItemReader reader = OpenItemReader(path, "the kill log");
+    Items items;
+    while (!AtEnd(reader)) {
+        items.push_back(ReadItem(reader));
+    }
+    ASSERT_EQ(::truncate(path.c_str(), 0), 0);
+    CloseItemReader(reader);
+    EXPECT_EQ(items.size(), 40u);
 }
 
 TEST(WriteQuotedLineTest, WritesTheFourteenByteExampleAndReadsItBack) {
