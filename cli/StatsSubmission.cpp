@@ -88,6 +88,14 @@ int SubmitPage(InMemoryWindow& window, QtTcpClient& client, const SubmissionOpti
         },
         options.wait);
     messages.printNew();
+    // Bytes handed to the system are not yet taken by the server: one that closes at once
+    // drops them unread, and the system reports that close like any other. A server that
+    // closes without a word has therefore not been heard to take the submission.
+    if (client.State() != kStateConnected && client.bytesArrived() == 0) {
+        err << "zrk-stats: the server closed the connection without a reply, so it may not "
+               "have taken the submission\n";
+        return kStatsToolSubmissionFailure;
+    }
     return kStatsToolSuccess;
 }
 

@@ -15,7 +15,8 @@ namespace zrk {
 /// Send Data, waits until every byte is written and then for replies. Every message the
 /// commands show goes to `err` as a line, as it is shown: "Information Recieved" for each
 /// reply, the words and state number of a failed connection. Gives 0 when the submission was
-/// written whole, else kStatsToolSubmissionFailure.
+/// written whole and the server did not then close the connection without a reply, else
+/// kStatsToolSubmissionFailure.
 int SubmitPage(InMemoryWindow& window, QtTcpClient& client, const SubmissionOptions& options,
                std::ostream& err);
 
