@@ -7,12 +7,12 @@
 #include <limits>
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
+#include "scan/ControlCharacters.h"
 #include "text/Counter16.h"
 #include "text/Error.h"
 #include "text/NumberText.h"
-#include "text/StringHelpers.h"
 
 namespace zrk {
 
@@ -149,22 +149,75 @@ std::optional<PlainRecord> ReadPlainRecord(std::string_view item) {
     return plain;
 }
 
+using RecordFields = std::array<std::string_view, kRecordFieldCount>;
+
+/// The first four elements of the cut of `record` at "/" as Split gives them, as views into
+/// `record`; nothing when it has fewer than four. Split keeps the first piece even when it is
+/// empty and ends at the first empty piece after it, whose "/" it drops, and the text after
+/// the last piece cut is its last element; `isEmpty` says which pieces count as empty.
+template <typename IsEmpty>
+std::optional<RecordFields> CutRecord(std::string_view record, IsEmpty isEmpty) {
+    RecordFields fields;
+    std::string_view rest = record;
+    std::size_t count = 0;
+    for (bool first = true; count < kRecordFieldCount; first = false) {
+        const std::size_t slash = rest.find('/');
+        if (slash == std::string_view::npos) {
+            // Without a "/" the cut gives an empty piece: the first is kept.
+            if (first) {
+                fields[count++] = rest.substr(0, 0);
+            }
+            break;
+        }
+        const std::string_view piece = rest.substr(0, slash);
+        rest.remove_prefix(slash + 1);
+        if (!first && isEmpty(piece)) {
+            break;
+        }
+        fields[count++] = piece;
+    }
+    if (count == kRecordFieldCount) {
+        return fields;
+    }
+    if (count == kRecordFieldCount - 1) {
+        fields[count] = rest;
+        return fields;
+    }
+    return std::nullopt;
+}
+
+/// The error of a record whose cleaned text `record`, item `n`, has fewer than four fields.
+Error TooFewFields(std::string_view record, std::int16_t n) {
+    return Error(kSubscriptOutOfRange, "Item " + std::to_string(n + 1) + " of the kill log (" +
+                                           QuotedForDescription(record) +
+                                           ") is a kill record with fewer than four fields.");
+}
+
 }  // namespace
 
 void StoreRecord(ScanResult& result, std::string_view record, std::int16_t n) {
-    // The pieces are views into `record`, and the program has one thread, so one buffer serves
-    // every record and splitting allocates nothing once the first record has been seen. Cutting
-    // stops after the fourth piece: the first four elements, and whether there are four, are
-    // those of a cut without limit, and a record of very many fields costs no more than one of
-    // five.
-    static std::vector<std::string_view> fields;
-    SplitViews(record, "/", static_cast<std::int32_t>(kRecordFieldCount), kTextCompare, fields);
-    if (fields.size() < kRecordFieldCount) {
-        throw Error(kSubscriptOutOfRange, "Item " + std::to_string(n + 1) + " of the kill log (" +
-                                              QuotedForDescription(record) +
-                                              ") is a kill record with fewer than four fields.");
+    const auto fields = CutRecord(record, [](std::string_view piece) { return piece.empty(); });
+    if (!fields) {
+        throw TooFewFields(record, n);
     }
-    result.setRecordFields(static_cast<std::size_t>(n), fields[0], fields[1], fields[2], fields[3]);
+    const auto& [me, victim, killer, type] = *fields;
+    result.setRecordFields(static_cast<std::size_t>(n), me, victim, killer, type);
+}
+
+void StoreRecordRemovingControls(ScanResult& result, std::string_view item, std::int16_t n) {
+    // A piece of removed characters alone is empty once they are removed.
+    const auto fields = CutRecord(item, [](std::string_view piece) {
+        return std::all_of(piece.begin(), piece.end(), IsRemovedControl);
+    });
+    if (!fields) {
+        // The description quotes the start of the cleaned text; the item is only copied whole
+        // on this way out, when no field of it is kept.
+        throw TooFewFields(CleanControlCharacters(item), n);
+    }
+    const auto& [me, victim, killer, type] = *fields;
+    result.setRecordFields(static_cast<std::size_t>(n), CleanControlCharacters(me),
+                           CleanControlCharacters(victim), CleanControlCharacters(killer),
+                           CleanControlCharacters(type));
 }
 
 void ClassifyRecord(ScanResult& result, std::int16_t n) {

@@ -13,6 +13,11 @@ namespace zrk {
 /// record columns; fewer than four fields raises 9, naming the item.
 void StoreRecord(ScanResult& result, std::string_view record, std::int16_t n);
 
+/// Stores `item`, a kill record that still holds control characters, as StoreRecord stores
+/// its cleaned text, without a cleaned copy of the whole item: it is cut where the cleaned
+/// text is cut, and only the four fields kept are cleaned as they are copied.
+void StoreRecordRemovingControls(ScanResult& result, std::string_view item, std::int16_t n);
+
 /// Counts the record at entry `n` as a kill, death or suicide under its type code.
 void ClassifyRecord(ScanResult& result, std::int16_t n);
 

@@ -4,44 +4,29 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <string>
 
 #include "scan/KeywordMatcher.h"
 #include "scan/KillRecord.h"
-#include "text/ByteScan.h"
 #include "text/Counter16.h"
 
 namespace zrk {
 
 namespace {
 
-/// The control characters the clean-up removes. Removing the pair U+0010 U+000B and then each
-/// of these one after the other leaves exactly the text without any of them, so a single pass
-/// that drops them gives the same result.
-constexpr std::array<char, 5> kRemovedControls = {'\x08', '\x0B', '\x0C', '\x10', '\x11'};
+/// The length of the longest objective keyword.
+constexpr std::size_t kLongestKeyword = [] {
+    std::size_t longest = 0;
+    for (const std::string_view keyword : kObjectiveKeywords) {
+        longest = std::max(longest, keyword.size());
+    }
+    return longest;
+}();
 
-constexpr bool IsRemovedControl(char c) {
-    return std::find(kRemovedControls.begin(), kRemovedControls.end(), c) != kRemovedControls.end();
-}
-
-/// Whether `item` holds a control character that the clean-up removes. Every byte of every
-/// item is tested, sixteen at a time: all of those characters are below U+0012, which most
-/// blocks hold no byte of, so only a block that does is tested for each of them.
-bool HoldsRemovedControl(std::string_view item) {
-    const auto marks = [](ByteBlock block) {
-        ByteMarks removed = block < RepeatedByte(0x12);
-        if (AnyMarked(removed)) {
-            removed = ByteMarks{};
-            for (const char control : kRemovedControls) {
-                removed |= block == RepeatedByte(static_cast<unsigned char>(control));
-            }
-        }
-        return removed;
-    };
-    return FindMarkedByte(item, 0, marks) != item.size();
-}
+/// How many bytes of an item that holds control characters are cleaned at a time.
+constexpr std::size_t kCleanedStretch = 16384;
 
 /// Adds 1 to the tally of each keyword in `keywords` (a set as FindObjectiveKeywords gives
 /// it), in keyword order.
@@ -64,33 +49,44 @@ void AdvanceItemCount(ScanResult& result) {
     result.growColumns(static_cast<std::size_t>(result.nItemCount));
 }
 
-/// Cleans any item, counts its keywords, and stores and classifies it when it holds a "/".
-void ScanOtherItem(ScanResult& result, std::string_view item) {
-    // The item is only copied when it holds a control character to remove.
-    std::string cleanedCopy;
-    std::string_view text = item;
-    if (HoldsRemovedControl(item)) {
-        cleanedCopy = CleanControlCharacters(item);
-        text = cleanedCopy;
+/// The keywords of the cleaned text of `item`, found without a cleaned copy of the whole
+/// item, which may be as long as the file: it is cleaned a stretch at a time into a buffer
+/// that keeps the last bytes of the stretch before, so that a keyword that runs over two
+/// stretches is found whole.
+std::uint32_t KeywordsOfCleanedText(std::string_view item) {
+    constexpr std::size_t kKept = kLongestKeyword - 1;
+    std::string cleaned;
+    cleaned.reserve(std::min(item.size(), kCleanedStretch) + kKept);
+    std::uint32_t found = 0;
+    for (std::size_t at = 0; at < item.size(); at += kCleanedStretch) {
+        const std::size_t kept = std::min(cleaned.size(), kKept);
+        cleaned.erase(0, cleaned.size() - kept);
+        AppendCleaned(cleaned, item.substr(at, kCleanedStretch));
+        found |= FindObjectiveKeywords(cleaned);
     }
+    return found;
+}
 
-    CountObjectives(result, FindObjectiveKeywords(text));
+/// Cleans any item, counts its keywords, and stores and classifies it when it holds a "/".
+/// The item is cleaned where it holds control characters only, and only as far as each step
+/// needs it, so that a long item is never copied whole.
+void ScanOtherItem(ScanResult& result, std::string_view item) {
+    const bool holdsControls = HoldsRemovedControl(item);
+    CountObjectives(result,
+                    holdsControls ? KeywordsOfCleanedText(item) : FindObjectiveKeywords(item));
 
-    if (text.find('/') != std::string_view::npos) {
-        StoreRecord(result, text, result.nItemCount);
+    // No removed character is a "/", so the cleaned text holds one where the item does.
+    if (item.find('/') != std::string_view::npos) {
+        if (holdsControls) {
+            StoreRecordRemovingControls(result, item, result.nItemCount);
+        } else {
+            StoreRecord(result, item, result.nItemCount);
+        }
         ClassifyRecord(result, result.nItemCount);
     }
 }
 
 }  // namespace
-
-std::string CleanControlCharacters(std::string_view item) {
-    std::string cleaned;
-    cleaned.reserve(item.size());
-    std::copy_if(item.begin(), item.end(), std::back_inserter(cleaned),
-                 [](char c) { return !IsRemovedControl(c); });
-    return cleaned;
-}
 
 void ScanItem(ScanResult& result, std::string_view item) {
     if (!StorePlainRecord(result, item, result.nItemCount)) {

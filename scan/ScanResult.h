@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "scan/WeaponTable.h"
@@ -93,22 +94,24 @@ struct ScanResult {
         }
     }
     /// Puts the four fields of a kill record into entry `entry` of the record columns, with
-    /// empty entries before it where the columns are shorter. The next new entry is built
-    /// from the fields in place; an entry that is there already is overwritten.
-    void setRecordFields(std::size_t entry, std::string_view meField, std::string_view victimField,
-                         std::string_view killerField, std::string_view typeField) {
+    /// empty entries before it where the columns are shorter. The fields are views or texts;
+    /// texts are moved in. The next new entry is built from the fields in place; an entry that
+    /// is there already is overwritten.
+    template <typename Field>
+    void setRecordFields(std::size_t entry, Field&& meField, Field&& victimField,
+                         Field&& killerField, Field&& typeField) {
         growColumns(entry);
         if (type.size() == entry) {
-            me.emplace_back(meField);
-            victim.emplace_back(victimField);
-            killer.emplace_back(killerField);
-            type.emplace_back(typeField);
+            me.emplace_back(std::forward<Field>(meField));
+            victim.emplace_back(std::forward<Field>(victimField));
+            killer.emplace_back(std::forward<Field>(killerField));
+            type.emplace_back(std::forward<Field>(typeField));
             return;
         }
-        me[entry] = meField;
-        victim[entry] = victimField;
-        killer[entry] = killerField;
-        type[entry] = typeField;
+        me[entry] = std::forward<Field>(meField);
+        victim[entry] = std::forward<Field>(victimField);
+        killer[entry] = std::forward<Field>(killerField);
+        type[entry] = std::forward<Field>(typeField);
     }
 };
 

@@ -249,6 +249,24 @@ const OneLineCase kOneLineCases[] = {
      "0",
      ExpectedRow("Unknown Type", " 1", " 0", " 0"),
      ExpectedTotalsRow(" 0", " 0", " 0")},
+    // The clean-up copies only the fields it keeps, never the whole line beside them.
+    {"a record with control characters in its type",
+     "7/3/7/",
+     "the weapon\x0C of Kestrel's legend ",
+     {"0", "0", "0"},
+     ExpectedSummaryRow(" 0", " 0", " 0"),
+     "0",
+     ExpectedRow("Unknown Type", " 1", " 0", " 0"),
+     ExpectedTotalsRow(" 0", " 0", " 0")},
+    // A line in Windows-1252 is decoded into a text of its own size beside the file's bytes.
+    {"a line in Windows-1252",
+     "",
+     "caf\xE9 flagCAP of Kestrel: GenRe ",
+     {"0", "0", "0"},
+     ExpectedSummaryRow(" 0", " 0", " 0"),
+     "1",
+     ExpectedRow("Unknown Type", " 0", " 0", " 0"),
+     ExpectedTotalsRow(" 0", " 0", " 0")},
 };
 
 INSTANTIATE_TEST_SUITE_P(Logs, OneLineLogTest, ::testing::ValuesIn(kOneLineCases),

@@ -1,7 +1,9 @@
 // Tests of kill records: their fields in the columns and their count by category and code.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "scan/WeaponTable.h"
 #include "tests/scan/ScanTestSupport.h"
 #include "tests/support/RaisedError.h"
+#include "text/Error.h"
 
 namespace zrk {
 namespace {
@@ -79,6 +82,9 @@ TEST(StoreRecord, RaisesSubscriptOutOfRangeForFewerThanFourFields) {
         {"the record is quoted as cleaned",
          {"12/3\x0C/12"},
          R"(Item 1 of the kill log ("12/3/12") is a kill record with fewer than four fields.)"},
+        {"a field of control characters alone is empty once cleaned and ends the cutting",
+         {"12/\x0C\x10/12/4"},
+         R"(Item 1 of the kill log ("12//12/4") is a kill record with fewer than four fields.)"},
         {"a long record is quoted by its first 40 bytes",
          {"1234567890/1234567890/1234567890abcdefghijklmnopqrstuvwxyz"},
          R"(Item 1 of the kill log ("1234567890/1234567890/1234567890abcdefgh...") is a kill record with fewer than four fields.)"},
@@ -93,6 +99,61 @@ TEST(StoreRecord, RaisesSubscriptOutOfRangeForFewerThanFourFields) {
                 }
             },
             kSubscriptOutOfRange, row.description);
+    }
+}
+
+TEST(StoreRecordRemovingControls, StoresTheFieldsOfTheCleanedText) {
+    const FieldsCase rows[] = {
+        {"each field is cleaned",
+         "1\x0C"
+         "2/3\x10/1\x08"
+         "2/\x11"
+         "4\x0B",
+         "12", "3", "12", "4"},
+        {"a first field of control characters alone is stored empty", "\x0C/3/7/2", "", "3", "7",
+         "2"},
+        {"a fourth piece of control characters alone makes the rest the type", "1/2/3/\x0C/5/6",
+         "1", "2", "3", "5/6"},
+        {"a fifth field of control characters alone is ignored", "1/2/3/4/\x0C", "1", "2", "3",
+         "4"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.sentence);
+        ScanResult result;
+        StoreRecordRemovingControls(result, row.record, 0);
+        ASSERT_EQ(result.type.size(), 1u);
+        EXPECT_EQ(result.me[0], row.me);
+        EXPECT_EQ(result.victim[0], row.victim);
+        EXPECT_EQ(result.killer[0], row.killer);
+        EXPECT_EQ(result.type[0], row.type);
+    }
+}
+
+/// The fields stored for `record` at entry 0, or the description of the error raised.
+std::vector<std::string> StoredOrRaised(const std::function<void(ScanResult&)>& store) {
+    ScanResult result;
+    if (const auto error = testing::CaughtError([&] { store(result); })) {
+        return {error->description()};
+    }
+    return {result.me.at(0), result.victim.at(0), result.killer.at(0), result.type.at(0)};
+}
+
+TEST(StoreRecordRemovingControls, StoresWhatStoreRecordStoresOfTheCleanedText) {
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<std::size_t> length(0, 14);
+    std::uniform_int_distribution<std::size_t> pick(0, 6);
+    for (int trial = 0; trial < 20000; ++trial) {
+        std::string item(length(random), ' ');
+        for (char& c : item) {
+            c = "/\x0C\x10\x0B"
+                "1a "[pick(random)];
+        }
+        SCOPED_TRACE(ShownSafely(item));
+        EXPECT_EQ(StoredOrRaised(
+                      [&](ScanResult& result) { StoreRecordRemovingControls(result, item, 0); }),
+                  StoredOrRaised([&](ScanResult& result) {
+                      StoreRecord(result, CleanControlCharacters(item), 0);
+                  }));
     }
 }
 

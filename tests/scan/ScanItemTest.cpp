@@ -123,6 +123,23 @@ TEST(ScanItem, CountsEachKeywordAtMostOncePerItemRegardlessOfCase) {
     }
 }
 
+TEST(ScanItem, FindsAKeywordCutByControlCharactersAnywhereInALongItem) {
+    // The cleaned text of a long item is searched a stretch at a time; the keyword must be
+    // found wherever a stretch ends, and however many control characters stand in it.
+    for (const std::size_t controls : {1u, 5u, 16383u, 16384u, 40000u}) {
+        for (std::size_t offset = 16370; offset < 16400; ++offset) {
+            SCOPED_TRACE("controls " + std::to_string(controls) + ", offset " +
+                         std::to_string(offset));
+            const std::string item = std::string(offset, 'x') + "fLaG" +
+                                     std::string(controls, '\x0C') + "cAp" +
+                                     std::string(offset, 'x');
+            std::array<std::int16_t, kObjectiveCount> expected{};
+            expected[static_cast<std::size_t>(Objective::FlagCap)] = 1;
+            EXPECT_EQ(ScanItems({item}).ObjectiveTally, expected);
+        }
+    }
+}
+
 TEST(ScanItem, CountsEveryKeywordUnderItsOwnTally) {
     for (std::size_t i = 0; i < kObjectiveCount; ++i) {
         const std::string keyword(kObjectiveKeywords[i]);
