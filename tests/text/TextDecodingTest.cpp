@@ -53,5 +53,26 @@ TEST(DecodeFileTextTest, DecodesBytesToUtf8) {
     }
 }
 
+TEST(DecodeFileTextTest, TheDecodingFunctionsAgreeWithTheWholeDecoding) {
+    for (const DecodeCase& testCase : kDecodeCases) {
+        SCOPED_TRACE(testCase.name);
+        const std::string_view text = WithoutByteOrderMark(testCase.bytes);
+        EXPECT_EQ(IsValidUtf8(text) ? std::string(text) : Windows1252ToUtf8(text), testCase.text);
+    }
+}
+
+TEST(Windows1252ToUtf8Test, SizesTheTextExactlyBeforeFillingIt) {
+    // Every byte once among ASCII runs of every length, so that each byte's UTF-8 length is
+    // counted in the first pass, wherever it stands in a block.
+    std::string bytes;
+    for (int byte = 0; byte < 256; ++byte) {
+        bytes += std::string(static_cast<std::size_t>(byte % 37), 'a');
+        bytes.push_back(static_cast<char>(byte));
+    }
+    const std::string text = Windows1252ToUtf8(bytes);
+    EXPECT_EQ(text.capacity(), text.size());
+    EXPECT_EQ(text, DecodeFileText(bytes));
+}
+
 }  // namespace
 }  // namespace zrk
