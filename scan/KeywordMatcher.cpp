@@ -191,12 +191,28 @@ std::uint32_t KeywordsAt(const char* at) {
     return found;
 }
 
+/// The letters of each pair, sixteen copies of each, to compare a block with.
+struct PairLetters {
+    std::array<ByteBlock, kPairCount> first;
+    std::array<ByteBlock, kPairCount> second;
+};
+
+/// The letters of every pair, as a search starts; copied rather than built for each text.
+const PairLetters kPairLetters = [] {
+    PairLetters letters{};
+    for (std::size_t pair = 0; pair < kPairCount; ++pair) {
+        letters.first[pair] = RepeatedByte(kLetterPairs.pairs[pair].first);
+        letters.second[pair] = RepeatedByte(kLetterPairs.pairs[pair].second);
+    }
+    return letters;
+}();
+
 /// The search of one text: the keywords found so far, and the letter pairs of those still
 /// missing. A pair whose keywords are all found is set to zero bytes, which no folded byte
 /// equals, so the test passes fewer positions as keywords are found.
 class KeywordSearch {
 public:
-    KeywordSearch() { aim(); }
+    KeywordSearch() : m_letters(kPairLetters) {}
 
     /// Tests the positions from `at` on, `count` of them rounded up to whole stretches of
     /// `kStretch`, where ReachOf(kStretch) bytes are readable from every stretch's start, and
@@ -221,7 +237,7 @@ public:
                 if (m_found == kAllKeywords) {
                     return true;
                 }
-                aim();
+                retire(m_found & ~before);
             }
         }
         return false;
@@ -239,23 +255,25 @@ private:
         ByteMarks passed{};
 #pragma GCC unroll 16
         for (std::size_t pair = 0; pair < kPairCount; ++pair) {
-            passed |= (first == m_first[pair]) & (second == m_second[pair]);
+            passed |= (first == m_letters.first[pair]) & (second == m_letters.second[pair]);
         }
         return MarkedBits(passed);
     }
 
-    void aim() {
+    /// Stops testing the letter pairs of `found`, keywords just found, that have no keyword
+    /// left to find; the other pairs stay as they are.
+    void retire(std::uint32_t found) {
         for (std::size_t pair = 0; pair < kPairCount; ++pair) {
-            const LetterPair& letters = kLetterPairs.pairs[pair];
-            const bool missing = (letters.keywords & ~m_found) != 0;
-            m_first[pair] = RepeatedByte(missing ? letters.first : 0);
-            m_second[pair] = RepeatedByte(missing ? letters.second : 0);
+            const std::uint32_t keywords = kLetterPairs.pairs[pair].keywords;
+            if ((keywords & found) != 0 && (keywords & ~m_found) == 0) {
+                m_letters.first[pair] = ByteBlock{};
+                m_letters.second[pair] = ByteBlock{};
+            }
         }
     }
 
     std::uint32_t m_found = 0;
-    std::array<ByteBlock, kPairCount> m_first{};
-    std::array<ByteBlock, kPairCount> m_second{};
+    PairLetters m_letters;
 };
 
 }  // namespace

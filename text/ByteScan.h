@@ -9,6 +9,10 @@
 #include <string_view>
 #include <utility>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace zrk {
 
 /// Sixteen bytes taken together. The compiler uses the machine's vector instructions for the
@@ -35,6 +39,10 @@ inline ByteBlock RepeatedByte(unsigned char byte) {
 
 /// The marks of `marks` as bits: bit i is set when byte i is marked.
 inline std::uint32_t MarkedBits(ByteMarks marks) {
+#ifdef __SSE2__
+    // One instruction gathers the high bit of every byte.
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(reinterpret_cast<__m128i>(marks)));
+#else
     std::uint64_t halves[2];
     std::memcpy(halves, &marks, sizeof halves);
     // One multiplication gathers the high bits of the eight bytes of a half into its top byte,
@@ -48,13 +56,18 @@ inline std::uint32_t MarkedBits(ByteMarks marks) {
         return static_cast<std::uint32_t>(((half & kHighBits) * kGather) >> 56);
     };
     return gather(halves[0]) | gather(halves[1]) << 8;
+#endif
 }
 
 /// Whether any byte of `marks` is marked; quicker to learn than which one.
 inline bool AnyMarked(ByteMarks marks) {
+#ifdef __SSE2__
+    return _mm_movemask_epi8(reinterpret_cast<__m128i>(marks)) != 0;
+#else
     std::uint64_t halves[2];
     std::memcpy(halves, &marks, sizeof halves);
     return (halves[0] | halves[1]) != 0;
+#endif
 }
 
 /// Gives the position of the first byte of `text` at or after `from` that `marks` marks, or
