@@ -209,10 +209,10 @@ TEST_F(ServerFaultTest, ATwentyMegabytePageToAServerThatNeverReadsDoesNotHoldThe
 
     window().cmdsend_Click();
 
-    // The command has returned with most of the page still waiting to go out.
+    // The command has returned with the page still waiting to go out, and the window's event
+    // loop runs on while it waits.
     EXPECT_FALSE(button("cmdsend").isEnabled());
-    const std::int64_t waiting = client().bytesToWrite();
-    EXPECT_GT(waiting, 0);
+    EXPECT_GT(client().bytesToWrite(), 0);
     bool fired = false;
     QTimer::singleShot(0, &window(), [&] { fired = true; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return fired; }, kDeadlineMs));

@@ -215,8 +215,11 @@ TEST_F(ServerFaultToolTest, AFloodOfFiftyMegabytesIsAcknowledgedAndNotKept) {
     EXPECT_LT(clock.elapsed(), 30000);
     EXPECT_TRUE(OnlyAcknowledgements(err.str())) << err.str().substr(0, 200);
     EXPECT_GT(client.bytesArrived(), 0);
+    // Nothing of the replies is kept: neither their bytes nor a record of each message, which
+    // would grow for as long as a server goes on sending.
     EXPECT_LE(mostWaiting, QtTcpClient::kWaitingLimit);
     EXPECT_LE(client.waitingBytes(), QtTcpClient::kWaitingLimit);
+    EXPECT_EQ(window.messages().size(), 0U);
     EXPECT_EQ(client.State(), kStateConnected);
     EXPECT_GT(server.receivedBytes(), 0) << "the submission did not go out";
 }
