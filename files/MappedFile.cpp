@@ -124,7 +124,7 @@ std::optional<MappedFile> MappedFile::map(int descriptor, std::size_t size) {
 }
 
 MappedFile::MappedFile(char* begin, std::size_t size, std::size_t guard)
-    : m_begin(begin), m_size(size), m_guard(guard) {}
+    : m_begin(begin), m_size(size), m_guard(guard), m_shrank(&g_entries[guard].shrank) {}
 
 MappedFile::~MappedFile() {
     release();
@@ -133,7 +133,8 @@ MappedFile::~MappedFile() {
 MappedFile::MappedFile(MappedFile&& other) noexcept
     : m_begin(std::exchange(other.m_begin, nullptr)),
       m_size(std::exchange(other.m_size, 0)),
-      m_guard(other.m_guard) {}
+      m_guard(other.m_guard),
+      m_shrank(std::exchange(other.m_shrank, nullptr)) {}
 
 MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
     if (this != &other) {
@@ -141,16 +142,9 @@ MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
         m_begin = std::exchange(other.m_begin, nullptr);
         m_size = std::exchange(other.m_size, 0);
         m_guard = other.m_guard;
+        m_shrank = std::exchange(other.m_shrank, nullptr);
     }
     return *this;
-}
-
-std::string_view MappedFile::bytes() const {
-    return {m_begin, m_size};
-}
-
-bool MappedFile::shrank() const {
-    return m_begin != nullptr && g_entries[m_guard].shrank.load(std::memory_order_acquire);
 }
 
 void MappedFile::release() {
@@ -164,6 +158,7 @@ void MappedFile::release() {
     entry.taken.store(false, std::memory_order_release);
     m_begin = nullptr;
     m_size = 0;
+    m_shrank = nullptr;
 }
 
 }  // namespace zrk

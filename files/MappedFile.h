@@ -7,6 +7,7 @@
 // of the lost part instead and marks the mapping, so that its reader can report the change.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -29,9 +30,9 @@ public:
     MappedFile& operator=(const MappedFile&) = delete;
 
     /// The mapped bytes; they stay at the same address for the life of the mapping.
-    std::string_view bytes() const;
+    std::string_view bytes() const { return {m_begin, m_size}; }
     /// Whether part of the file vanished while it was mapped, so that some bytes read as zero.
-    bool shrank() const;
+    bool shrank() const { return m_shrank != nullptr && m_shrank->load(std::memory_order_acquire); }
 
 private:
     MappedFile(char* begin, std::size_t size, std::size_t guard);
@@ -40,6 +41,7 @@ private:
     char* m_begin = nullptr;
     std::size_t m_size = 0;
     std::size_t m_guard = 0;  ///< the mapping's entry in the table the signal handler reads
+    const std::atomic<bool>* m_shrank = nullptr;  ///< the entry's mark, set by the handler
 };
 
 }  // namespace zrk

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -22,20 +23,17 @@ constexpr bool IsRemovedControl(char c) {
 }
 
 /// Whether `text` holds a control character that the clean-up removes. Every byte of every
-/// item is tested, sixteen at a time: all of those characters are below U+0012, which most
-/// blocks hold no byte of, so only a block that does is tested for each of them.
+/// item is tested: all of those characters are below U+0012, which most text holds no byte
+/// of, so the bytes below it are found sixteen at a time and only those are tested one by one.
 inline bool HoldsRemovedControl(std::string_view text) {
-    const auto marks = [](ByteBlock block) {
-        ByteMarks removed = block < RepeatedByte(0x12);
-        if (AnyMarked(removed)) {
-            removed = ByteMarks{};
-            for (const char control : kRemovedControls) {
-                removed |= block == RepeatedByte(static_cast<unsigned char>(control));
-            }
+    const auto low = [](ByteBlock block) { return block < RepeatedByte(0x12); };
+    for (std::size_t at = FindMarkedByte(text, 0, low); at < text.size();
+         at = FindMarkedByte(text, at + 1, low)) {
+        if (IsRemovedControl(text[at])) {
+            return true;
         }
-        return removed;
-    };
-    return FindMarkedByte(text, 0, marks) != text.size();
+    }
+    return false;
 }
 
 /// Appends `text` without the control characters the clean-up removes to `cleaned`.

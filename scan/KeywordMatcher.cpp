@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "scan/ScanResult.h"
@@ -16,8 +17,6 @@ namespace zrk {
 
 namespace {
 
-using Word = std::uint64_t;
-
 static_assert(kObjectiveCount <= 32, "the keyword sets are 32-bit masks");
 constexpr std::uint32_t kAllKeywords = (std::uint32_t{1} << kObjectiveCount) - 1;
 
@@ -26,7 +25,6 @@ constexpr std::uint32_t kAllKeywords = (std::uint32_t{1} << kObjectiveCount) - 1
 // that letter in either case, and no other byte becomes one: folding by this bit is the
 // case-blind compare of A to Z and nothing else.
 constexpr unsigned char kFoldBit = 0x20;
-constexpr Word kFoldWord = 0x2020202020202020ULL;
 
 constexpr bool IsAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -43,64 +41,33 @@ static_assert(std::all_of(kObjectiveKeywords.begin(), kObjectiveKeywords.end(),
                           }),
               "the folding and the two-letter test need keywords of two letters or more");
 
-/// The eight bytes from `bytes` on, the first in the lowest bits.
-Word LoadWord(const char* bytes) {
-    Word word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    if constexpr (std::endian::native == std::endian::big) {
-        word = __builtin_bswap64(word);
-    }
-    return word;
-}
+static_assert(std::all_of(kObjectiveKeywords.begin(), kObjectiveKeywords.end(),
+                          [](std::string_view keyword) {
+                              return keyword.size() <= kByteBlockSize;
+                          }),
+              "a keyword is compared with one block");
 
-/// The `count` letters of `keyword` from `from` on, folded, as LoadWord gives them.
-constexpr Word KeywordWord(std::string_view keyword, std::size_t from, std::size_t count) {
-    Word word = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        word |= Word{Folded(keyword[from + i])} << (8 * i);
-    }
-    return word;
-}
-
-constexpr Word LowBytes(std::size_t count) {
-    return count >= sizeof(Word) ? ~Word{0} : (Word{1} << (8 * count)) - 1;
-}
-
-/// A keyword as the folded text is compared with it: its first eight letters (or all of a
-/// shorter one) and, when it is longer, its last eight. An empty pattern compares equal
-/// everywhere and stands for no keyword.
+/// A keyword as a folded block of the text is compared with it: its letters, folded, and the
+/// bytes they take. An empty pattern compares equal everywhere and stands for no keyword.
 struct KeywordPattern {
-    Word head = 0;
-    Word headMask = 0;
-    Word tail = 0;
-    Word tailMask = 0;
-    std::size_t tailOffset = 0;
+    ByteBlock letters{};
+    ByteBlock taken{};
     std::uint32_t keyword = 0;  ///< the keyword's bit, 0 for an empty pattern
 };
 
-constexpr KeywordPattern PatternOf(std::size_t index) {
+KeywordPattern PatternOf(std::size_t index) {
     const std::string_view keyword = kObjectiveKeywords[index];
     KeywordPattern pattern;
-    const std::size_t headSize = std::min(keyword.size(), sizeof(Word));
-    pattern.head = KeywordWord(keyword, 0, headSize);
-    pattern.headMask = LowBytes(headSize);
-    if (keyword.size() > sizeof(Word)) {
-        pattern.tailOffset = keyword.size() - sizeof(Word);
-        pattern.tail = KeywordWord(keyword, pattern.tailOffset, sizeof(Word));
-        pattern.tailMask = ~Word{0};
+    for (std::size_t i = 0; i < keyword.size(); ++i) {
+        pattern.letters[i] = Folded(keyword[i]);
+        pattern.taken[i] = 0xFF;
     }
     pattern.keyword = std::uint32_t{1} << index;
     return pattern;
 }
 
 /// How many bytes a comparison at a position reads, that position included.
-constexpr std::size_t kPatternReach = [] {
-    std::size_t reach = sizeof(Word);
-    for (const std::string_view keyword : kObjectiveKeywords) {
-        reach = std::max(reach, keyword.size());
-    }
-    return reach;
-}();
+constexpr std::size_t kPatternReach = kByteBlockSize;
 
 /// Keywords are grouped by their first letter, folded and taken modulo 32, which tells the
 /// 26 letters apart.
@@ -120,7 +87,7 @@ using KeywordGroup = std::array<KeywordPattern, kLargestGroup>;
 
 /// The patterns of the keywords of each first letter, filled up with empty patterns so that
 /// every position that passes the test is compared with the same number, without a branch.
-constexpr std::array<KeywordGroup, 32> kGroups = [] {
+const std::array<KeywordGroup, 32> kGroups = [] {
     std::array<KeywordGroup, 32> groups{};
     std::array<std::size_t, 32> sizes{};
     for (std::size_t i = 0; i < kObjectiveCount; ++i) {
@@ -177,16 +144,15 @@ constexpr std::size_t ReachOf(std::size_t stretch) {
 
 /// The keywords found at `at`, where kPatternReach bytes are readable.
 std::uint32_t KeywordsAt(const char* at) {
-    const Word head = LoadWord(at) | kFoldWord;
+    const ByteBlock text = LoadByteBlock(at) | kFoldBit;
     std::uint32_t found = 0;
 #pragma GCC unroll 16
-    for (const KeywordPattern& pattern : kGroups[head % 32]) {
-        const Word tail = LoadWord(at + pattern.tailOffset) | kFoldWord;
-        const Word differs =
-            ((head ^ pattern.head) & pattern.headMask) | ((tail ^ pattern.tail) & pattern.tailMask);
+    for (const KeywordPattern& pattern : kGroups[GroupOf(at[0])]) {
+        const bool equal = MarkedBits(((text ^ pattern.letters) & pattern.taken) == ByteBlock{}) ==
+                           (std::uint32_t{1} << kByteBlockSize) - 1;
         // Without a branch: whether a position that passed the test is a keyword is as good
         // as unforeseeable.
-        found |= pattern.keyword & (0u - static_cast<std::uint32_t>(differs == 0));
+        found |= pattern.keyword & (0u - static_cast<std::uint32_t>(equal));
     }
     return found;
 }
