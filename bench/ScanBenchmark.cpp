@@ -2,9 +2,11 @@
 //
 // BM_ReadAndCountLineEnds is the floor: it opens the file, reads its bytes once and counts
 // the line ends. BM_ScanKillLog does all the scan does on the same file; the ratio of the
-// two times says what the item input, clean-up, keywords and classification cost. Each runs
-// on the realistic log of a match and on the long-item log of chat lines full of keyword
-// letters, where finding the keywords costs most.
+// two times says what the item input, clean-up, keywords and classification cost.
+// BM_OpenKillLog only opens the log for reading and closes it again: the share of the file's
+// bytes getting into memory and being checked for UTF-8. Each runs on the realistic log of a
+// match and on the long-item log of chat lines full of keyword letters, where finding the
+// keywords costs most.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -16,6 +18,7 @@
 
 #include "bench/KillLogGenerator.h"
 #include "bench/PlainRead.h"
+#include "files/ItemFile.h"
 #include "scan/KillLogScan.h"
 
 namespace {
@@ -75,6 +78,18 @@ void BM_ScanKillLog(benchmark::State& state, const BenchmarkLog& (*log)()) {
 }
 BENCHMARK_CAPTURE(BM_ScanKillLog, realistic, RealisticLog)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ScanKillLog, long_items, LongItemLog)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenKillLog(benchmark::State& state, const BenchmarkLog& (*log)()) {
+    const std::string path = log().path();
+    for (auto _ : state) {
+        zrk::ItemReader reader = zrk::OpenItemReader(path, "the kill log");
+        benchmark::DoNotOptimize(zrk::AtEnd(reader));
+        zrk::CloseItemReader(reader);
+    }
+    SetProcessed(state, log());
+}
+BENCHMARK_CAPTURE(BM_OpenKillLog, realistic, RealisticLog)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenKillLog, long_items, LongItemLog)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadAndCountLineEnds(benchmark::State& state, const BenchmarkLog& (*log)()) {
     const std::string path = log().path();
