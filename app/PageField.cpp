@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextOption>
@@ -12,6 +13,29 @@
 #include <utility>
 
 namespace zrk {
+
+namespace {
+
+/// The longest word that lines still break around. Qt breaks a longer word at the edge in time
+/// that grows with the square of its length (a megabyte without a blank takes a minute), while
+/// breaking anywhere takes time in step with the text.
+constexpr std::size_t kLongestWrappedWord = 1000;
+
+/// Whether `text` holds a run of more than kLongestWrappedWord bytes without a blank or a line
+/// break.
+bool HoldsLongWord(std::string_view text) {
+    std::size_t run = 0;
+    for (const char c : text) {
+        const bool breaks = c == ' ' || c == '\t' || c == '\r' || c == '\n';
+        run = breaks ? 0 : run + 1;
+        if (run > kLongestWrappedWord) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 PageField::PageField(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -28,6 +52,14 @@ PageField::PageField(QWidget* parent) : QPlainTextEdit(parent) {
 void PageField::setPage(std::string_view page) {
     DocumentText text = ToDocumentText(page);
     m_settingPage = true;
+    // A page of ordinary words breaks at word boundaries, as an editor does. A change of mode
+    // comes while the field is empty, so that the old text is not laid out again for it.
+    const QTextOption::WrapMode mode =
+        HoldsLongWord(page) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != mode) {
+        clear();
+        setWordWrapMode(mode);
+    }
     setPlainText(text.text);
     m_settingPage = false;
     m_breaks = std::move(text.breaks);
@@ -46,6 +78,19 @@ void PageField::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void PageField::insertFromMimeData(const QMimeData* source) {
+    if (source->hasText()) {
+        wrapFor(source->text().toStdString());
+    }
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+void PageField::wrapFor(std::string_view text) {
+    if (wordWrapMode() != QTextOption::WrapAnywhere && HoldsLongWord(text)) {
+        setWordWrapMode(QTextOption::WrapAnywhere);
+    }
 }
 
 void PageField::followEdit(int position, int charsAdded) {

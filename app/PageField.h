@@ -9,6 +9,7 @@
 #include "app/PageText.h"
 
 class QKeyEvent;
+class QMimeData;
 
 namespace zrk {
 
@@ -30,11 +31,15 @@ public:
 protected:
     /// Types Shift+Enter as a plain line break, so that every typed break reads back as CR LF.
     void keyPressEvent(QKeyEvent* event) override;
+    /// Pastes and drops as the text edit does, after choosing how to wrap what comes in.
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     /// Brings the line breaks in step with a change of the document at `position`, where
     /// `charsAdded` characters stand now.
     void followEdit(int position, int charsAdded);
+    /// Breaks lines anywhere once `text` holds a word too long for breaking at word boundaries.
+    void wrapFor(std::string_view text);
 
     std::vector<LineBreak> m_breaks;
     bool m_settingPage = false;

@@ -153,6 +153,66 @@ TEST_F(PageFieldTyping, PastedLineBreaksOfEveryKindReadBackAsCrLf) {
     EXPECT_EQ(field.page(), "a1\r\n2\r\n3\nb");
 }
 
+TEST_F(PageFieldTyping, APastedLongWordMakesTheFieldBreakAnywhere) {
+    field.setPage("a b");
+    moveTo(3);
+    const std::string word(20000, 'Q');
+    QApplication::clipboard()->setText(QString::fromStdString(word));
+
+    field.paste();
+
+    EXPECT_EQ(field.wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_TRUE(field.page() == "a b" + word);
+}
+
+struct WrapCase {
+    const char* name;
+    std::string page;
+    QTextOption::WrapMode mode;
+};
+
+using PageFieldWrapping = ::testing::TestWithParam<WrapCase>;
+
+// Lines break at word boundaries, unless a word is so long that breaking around it would take
+// time that grows with the square of its length; the text reads back whole either way.
+TEST_P(PageFieldWrapping, BreaksAtWordsUnlessAWordIsTooLong) {
+    PageField field;
+    field.resize(300, 100);
+    field.show();
+    field.setPage(GetParam().page);
+    QApplication::processEvents();
+
+    EXPECT_EQ(field.wordWrapMode(), GetParam().mode);
+    EXPECT_TRUE(field.page() == GetParam().page);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PageFieldWrapping,
+    ::testing::Values(
+        WrapCase{"a page of ordinary words breaks at word boundaries",
+                 "Input your HTML code here, when you want to include your stats, type <stats>\r\n",
+                 QTextOption::WrapAtWordBoundaryOrAnywhere},
+        WrapCase{"a word of a thousand bytes still breaks at word boundaries",
+                 "<a href=" + std::string(992, 'x') + ">",
+                 QTextOption::WrapAtWordBoundaryOrAnywhere},
+        WrapCase{"a megabyte without a blank breaks anywhere",
+                 "<img src=\"data:" + std::string(1 << 20, 'A') + "\">\r\n",
+                 QTextOption::WrapAnywhere},
+        WrapCase{
+            "blanks of every kind end a word",
+            std::string(900, 'a') + "\t" + std::string(900, 'b') + "\n" + std::string(900, 'c'),
+            QTextOption::WrapAtWordBoundaryOrAnywhere}),
+    RowNameOfParam{});
+
+TEST(PageFieldWrappingAgain, APageOfOrdinaryWordsAfterALongWordBreaksAtWordsAgain) {
+    PageField field;
+    field.setPage(std::string(5000, 'x'));
+    field.setPage("short words");
+
+    EXPECT_EQ(field.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EXPECT_EQ(field.page(), "short words");
+}
+
 TEST_F(PageFieldTyping, UndoingTypedTextGivesTheTextBack) {
     field.setPage("a\rb\nc");
     moveTo(3);
