@@ -5,8 +5,9 @@
 // two times says what the item input, clean-up, keywords and classification cost.
 // BM_OpenKillLog only opens the log for reading and closes it again: the share of the file's
 // bytes getting into memory and being checked for UTF-8. Each runs on the realistic log of a
-// match and on the long-item log of chat lines full of keyword letters, where finding the
-// keywords costs most.
+// match, on the long-item log of chat lines full of keyword letters, where finding the
+// keywords costs most, and on the log of records of distinct unknown types, the worst case
+// of the page phase, whose records all take the way of records that are not plain.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -57,6 +58,11 @@ const BenchmarkLog& RealisticLog() {
     return log;
 }
 
+const BenchmarkLog& DistinctTypeLog() {
+    static const BenchmarkLog log("distinct-types", zrk::bench::DistinctUnknownTypeLog(kLogItems));
+    return log;
+}
+
 const BenchmarkLog& LongItemLog() {
     static const BenchmarkLog log("long-items", zrk::bench::LongItemKillLog(kLogItems));
     return log;
@@ -78,6 +84,7 @@ void BM_ScanKillLog(benchmark::State& state, const BenchmarkLog& (*log)()) {
 }
 BENCHMARK_CAPTURE(BM_ScanKillLog, realistic, RealisticLog)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ScanKillLog, long_items, LongItemLog)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ScanKillLog, distinct_types, DistinctTypeLog)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenKillLog(benchmark::State& state, const BenchmarkLog& (*log)()) {
     const std::string path = log().path();
@@ -100,6 +107,8 @@ void BM_ReadAndCountLineEnds(benchmark::State& state, const BenchmarkLog& (*log)
 }
 BENCHMARK_CAPTURE(BM_ReadAndCountLineEnds, realistic, RealisticLog)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ReadAndCountLineEnds, long_items, LongItemLog)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReadAndCountLineEnds, distinct_types, DistinctTypeLog)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
