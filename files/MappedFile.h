@@ -19,8 +19,8 @@ class MappedFile {
 public:
     MappedFile() = default;
     /// Maps the first `size` bytes of the open file `descriptor`, which may be closed once this
-    /// returns; nothing when the system cannot map it (a size of 0, a file system without
-    /// mappings, no room).
+    /// returns; nothing when the file cannot be mapped (a size of 0, a file system without
+    /// mappings, no room) or cannot be guarded (many files mapped at once).
     static std::optional<MappedFile> map(int descriptor, std::size_t size);
 
     ~MappedFile();
