@@ -243,9 +243,9 @@ TEST(FindObjectiveKeywordsTest, FindsWhatThePlainSearchesFindAtTheEndOfTextsOfEv
     }
 }
 
-/// The clean-up as it is specified: the pair U+0010 U+000B, then each of the five control
+/// The clean-up step by step: the pair U+0010 U+000B, then each of the five control
 /// characters, each removed over the whole text until none is left.
-std::string CleanedAsSpecified(std::string_view item) {
+std::string CleanedStepByStep(std::string_view item) {
     std::string text(item);
     for (const std::string_view sequence : {"\x10\x0B", "\x08", "\x11", "\x10", "\x0B", "\x0C"}) {
         text = Replace(text, sequence, "");
@@ -263,7 +263,7 @@ TEST(ScanItemTest, CountsTheKeywordsOfTheCleanedItemAsTheThirteenPlainSearchesDo
         std::string item = DrawText(draw, DrawLength(draw));
         // A "/" would make the item a kill record, which this test is not about.
         std::erase(item, '/');
-        const std::uint32_t keywords = LiteralKeywordsIn(CleanedAsSpecified(item));
+        const std::uint32_t keywords = LiteralKeywordsIn(CleanedStepByStep(item));
         for (std::size_t k = 0; k < kObjectiveCount; ++k) {
             expected[k] = static_cast<std::int16_t>(expected[k] + (keywords >> k & 1u));
         }
