@@ -21,8 +21,9 @@
 #include "net/QtTcpClient.h"
 #include "tests/cli/ProgramRun.h"
 #include "tests/cli/ScopedEnvironmentVariable.h"
-#include "tests/cli/SubmissionServer.h"
+#include "tests/net/EventLoop.h"
 #include "tests/net/FaultServer.h"
+#include "tests/net/LoopbackServer.h"
 #include "tests/support/RowName.h"
 #include "tests/support/TempFolder.h"
 
@@ -37,7 +38,7 @@ constexpr std::int64_t kFloodBytes = 50 * 1024 * 1024;
 
 // Runs the test's event loop for a moment, so that its server answers the program.
 void ServeAWhile() {
-    WaitFor([] { return false; }, 10ms);
+    SpinUntil([] { return false; }, 10ms);
 }
 
 /// Whether `messages` is one or more lines of "Information Recieved" and nothing else.
@@ -84,7 +85,7 @@ bool SaysTheConnectionFailed(std::string_view messages) {
 class ServerFaultToolTest : public ::testing::Test {
 protected:
     ServerFaultToolTest() {
-        EnsureTestApplication();
+        EnsureApplication();
         work.write("log.txt", "7/3/7/2\r\n");
         work.write("row.html", "%1|%2|%3|%4");
     }

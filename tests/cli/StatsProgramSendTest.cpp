@@ -11,7 +11,8 @@
 
 #include "tests/cli/ProgramRun.h"
 #include "tests/cli/ScopedEnvironmentVariable.h"
-#include "tests/cli/SubmissionServer.h"
+#include "tests/net/EventLoop.h"
+#include "tests/net/LoopbackServer.h"
 #include "tests/support/TempFolder.h"
 
 namespace zrk::testing {
@@ -19,7 +20,7 @@ namespace {
 
 // Runs the test's event loop for a moment, so that its server answers the program.
 void ServeAWhile() {
-    WaitFor([] { return false; }, std::chrono::milliseconds(10));
+    SpinUntil([] { return false; }, std::chrono::milliseconds(10));
 }
 
 class StatsProgramSendTest : public ::testing::Test {
@@ -40,7 +41,7 @@ protected:
     TempFolder streams;
     ScopedWorkingFolder working{work.path()};
     ScopedEnvironmentVariable passwordVariable{"ZRK_PASSWORD", "s3cret"};
-    SubmissionServer server;
+    LoopbackServer server;
 };
 
 TEST_F(StatsProgramSendTest, TheProgramSubmitsWithThePasswordOfItsEnvironment) {

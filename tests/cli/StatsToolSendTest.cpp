@@ -11,7 +11,8 @@
 
 #include "cli/StatsTool.h"
 #include "tests/cli/ScopedEnvironmentVariable.h"
-#include "tests/cli/SubmissionServer.h"
+#include "tests/net/EventLoop.h"
+#include "tests/net/LoopbackServer.h"
 #include "tests/support/RowName.h"
 #include "tests/support/TempFolder.h"
 
@@ -68,7 +69,7 @@ protected:
     TempFolder folder;
     ScopedWorkingFolder working{folder.path()};
     ScopedEnvironmentVariable passwordVariable{"ZRK_PASSWORD", std::nullopt};
-    SubmissionServer server;
+    LoopbackServer server;
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;

@@ -13,7 +13,8 @@
 #include "commands/InMemoryWindow.h"
 #include "commands/SendCommand.h"
 #include "net/QtTcpClient.h"
-#include "tests/cli/SubmissionServer.h"
+#include "tests/net/EventLoop.h"
+#include "tests/net/LoopbackServer.h"
 #include "tests/support/RowName.h"
 
 namespace zrk {
@@ -53,7 +54,7 @@ protected:
     /// whether it did.
     bool ConnectTo(int port) {
         cmdConnect_Click(window, ConnectOptions{.port = port});
-        return WaitFor(
+        return SpinUntil(
             [&] { return client.State() == kStateConnected || client.State() == kStateError; });
     }
     /// Presses Connect and waits until both ends hold the connection; whether they do.
@@ -66,14 +67,14 @@ protected:
     /// waits until the server has seen the close, so that it holds all that was sent; whether
     /// it got there.
     bool FinishConnection() {
-        if (!WaitFor([&] { return client.bytesToWrite() == 0; })) {
+        if (!SpinUntil([&] { return client.bytesToWrite() == 0; })) {
             return false;
         }
         client.Close();
         return server.waitForPeerClosed();
     }
 
-    SubmissionServer server;
+    LoopbackServer server;
     QtTcpClient client;
     InMemoryWindow window{client};
 };
@@ -103,7 +104,7 @@ TEST_P(SubmissionWireTest, TheServerGetsTheSevenPiecesAndNothingElse) {
     EXPECT_EQ(window.text(TextField::txthtmlinfo), page);
     EXPECT_FALSE(window.isEnabled(CommandButton::cmdconnect));
     EXPECT_FALSE(window.isEnabled(CommandButton::cmdsend));
-    ASSERT_TRUE(WaitFor([&] { return client.bytesToWrite() == 0; }));
+    ASSERT_TRUE(SpinUntil([&] { return client.bytesToWrite() == 0; }));
     EXPECT_EQ(client.State(), kStateConnected);
     ASSERT_TRUE(FinishConnection());
     EXPECT_EQ(server.received(),
@@ -166,7 +167,7 @@ TEST_F(SubmissionCommandTest, AfterAFailedSendAConnectAgainSubmitsWithOneOriginC
 TEST_F(SubmissionCommandTest, AConnectionTheServerClosedShowsStateEightOnly) {
     ASSERT_TRUE(ConnectToServer());
     server.closePeer();
-    ASSERT_TRUE(WaitFor([&] { return client.State() == kStateClosing; }));
+    ASSERT_TRUE(SpinUntil([&] { return client.State() == kStateClosing; }));
 
     EXPECT_EQ(cmdsend_Click(window), SendOutcome::NotSent);
 
@@ -181,7 +182,8 @@ TEST_F(SubmissionCommandTest, DataBeforeAnySendIsAcknowledgedOnce) {
     ASSERT_TRUE(ConnectToServer());
 
     server.send("welcome");
-    ASSERT_TRUE(WaitFor([&] { return client.bytesArrived() == 7 && client.waitingBytes() == 0; }));
+    ASSERT_TRUE(
+        SpinUntil([&] { return client.bytesArrived() == 7 && client.waitingBytes() == 0; }));
 
     EXPECT_EQ(window.messages(), std::vector<ShownMessage>{kAcknowledgement});
 }
@@ -191,9 +193,9 @@ TEST_F(SubmissionCommandTest, DataArrivingTwiceIsAcknowledgedTwice) {
     cmdsend_Click(window);
 
     server.send("first");
-    ASSERT_TRUE(WaitFor([&] { return window.messages().size() == 1; }));
+    ASSERT_TRUE(SpinUntil([&] { return window.messages().size() == 1; }));
     server.send("second");
-    ASSERT_TRUE(WaitFor([&] { return window.messages().size() == 2; }));
+    ASSERT_TRUE(SpinUntil([&] { return window.messages().size() == 2; }));
 
     EXPECT_EQ(window.messages(), (std::vector<ShownMessage>{kAcknowledgement, kAcknowledgement}));
     EXPECT_EQ(client.waitingBytes(), 0U);
@@ -212,14 +214,14 @@ TEST_F(SubmissionCommandTest, ATwentyMegabytePageReachesASlowServerWholeAndInOrd
     ASSERT_EQ(cmdsend_Click(window), SendOutcome::Sent);
 
     const std::string expected = "Password7|~Game Alias7|~7|~" + OriginComment() + page;
-    ASSERT_TRUE(WaitFor([&] { return server.received().size() >= expected.size(); },
-                        std::chrono::minutes(3)));
+    ASSERT_TRUE(SpinUntil([&] { return server.received().size() >= expected.size(); },
+                          std::chrono::minutes(3)));
     EXPECT_TRUE(server.received() == expected) << "the page arrived changed";
     EXPECT_EQ(client.State(), kStateConnected);
 }
 
 TEST(SubmissionDefaultPortTest, ConnectReachesAServerOnPort3412) {
-    SubmissionServer server(kServerPort);
+    LoopbackServer server(QHostAddress(QHostAddress::LocalHost), kServerPort);
     if (!server.isListening()) {
         GTEST_SKIP() << "port 3412 is taken on this machine, so the default port cannot be tried";
     }
@@ -228,11 +230,11 @@ TEST(SubmissionDefaultPortTest, ConnectReachesAServerOnPort3412) {
     window.setText(TextField::txtip, "127.0.0.1");
 
     cmdConnect_Click(window);
-    ASSERT_TRUE(WaitFor([&] { return client.State() == kStateConnected; }));
+    ASSERT_TRUE(SpinUntil([&] { return client.State() == kStateConnected; }));
     ASSERT_TRUE(server.waitForConnections());
     ASSERT_EQ(cmdsend_Click(window), SendOutcome::Sent);
 
-    ASSERT_TRUE(WaitFor([&] { return client.bytesToWrite() == 0; }));
+    ASSERT_TRUE(SpinUntil([&] { return client.bytesToWrite() == 0; }));
     client.Close();
     ASSERT_TRUE(server.waitForPeerClosed());
     EXPECT_TRUE(server.received().starts_with("Password7|~Game Alias7|~7|~<!---------- Recived"));

@@ -4,12 +4,17 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace zrk::testing {
+
+/// A port on 127.0.0.1 where nothing listens, so that a connection to it is refused.
+int RefusedPort();
 
 /// Listens on a loopback address, takes the client's connections (the newest one is the peer),
 /// keeps every byte the peer sends and sends what the test asks for.
@@ -40,6 +45,10 @@ public:
     void holdReading() { m_reading = false; }
     /// Reads again, in small pieces as they come.
     void resumeReading();
+    /// Reads `piece` bytes at a time, one piece each `interval`, instead of all that arrives.
+    void readSlowly(std::size_t piece, std::chrono::milliseconds interval);
+    /// Sends `reply` and closes the connection once what has been received ends with `end`.
+    void replyAndCloseAt(std::string end, std::string reply);
 
     /// Sends `data` to the peer.
     void send(std::string_view data);
@@ -57,6 +66,10 @@ private:
     bool m_peerClosed = false;
     bool m_reading = true;
     std::string m_received;
+    std::size_t m_slowPiece = 0;  ///< 0: everything that has arrived at once
+    QTimer m_slowReader;
+    std::string m_replyAt;  ///< empty: no reply
+    std::string m_reply;
     // Declared last so that it goes first: the connections it owns then close while the
     // members their signals update still exist.
     QTcpServer m_server;
