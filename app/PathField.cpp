@@ -15,21 +15,24 @@ PathField::PathField(QWidget* parent) : OneLineField(parent) {
 }
 
 void PathField::dragEnterEvent(QDragEnterEvent* event) {
-    if (droppedPath(event->mimeData()).isEmpty()) {
+    if (!acceptPathDrag(event)) {
         OneLineField::dragEnterEvent(event);
-        return;
     }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
 }
 
 void PathField::dragMoveEvent(QDragMoveEvent* event) {
-    if (droppedPath(event->mimeData()).isEmpty()) {
+    if (!acceptPathDrag(event)) {
         OneLineField::dragMoveEvent(event);
-        return;
+    }
+}
+
+bool PathField::acceptPathDrag(QDragMoveEvent* event) {
+    if (droppedPath(event->mimeData()).isEmpty()) {
+        return false;
     }
     event->setDropAction(Qt::CopyAction);
     event->accept();
+    return true;
 }
 
 void PathField::dropEvent(QDropEvent* event) {

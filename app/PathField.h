@@ -23,6 +23,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    /// Accepts a drag that carries a local file as a copy; tells whether it did.
+    static bool acceptPathDrag(QDragMoveEvent* event);
     /// The local path of the first file in `data`; empty when it names no local file.
     static QString droppedPath(const QMimeData* data);
 };
