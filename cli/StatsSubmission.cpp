@@ -5,12 +5,10 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
-#include <utility>
 
 #include "cli/EventLoop.h"
 #include "cli/StatsTool.h"
 #include "commands/ConnectCommand.h"
-#include "commands/DataArrivalCommand.h"
 #include "commands/SendCommand.h"
 
 namespace zrk {
@@ -22,60 +20,6 @@ namespace {
 bool IsConnecting(int state) {
     return state >= kStateConnectionPending && state <= kStateConnecting;
 }
-
-/// The tool's window as the commands of the submission see it: the fields, buttons and TCP
-/// client of the window the search filled, but each message goes to `err` as a line the
-/// moment it is shown and is not kept, so that a server that goes on sending costs no memory.
-class PrintingWindow : public ClientWindow {
-public:
-    PrintingWindow(InMemoryWindow& window, std::ostream& err) : m_window(window), m_err(err) {}
-
-    std::string text(TextField field) const override { return m_window.text(field); }
-    void setText(TextField field, std::string text) override {
-        m_window.setText(field, std::move(text));
-    }
-    void setCaption(TotalLabel label, const std::string& caption) override {
-        m_window.setCaption(label, caption);
-    }
-    void setEnabled(CommandButton button, bool enabled) override {
-        m_window.setEnabled(button, enabled);
-    }
-    const std::string& sSummaryRow() const override { return m_window.sSummaryRow(); }
-    void setSummaryRow(std::string row) override { m_window.setSummaryRow(std::move(row)); }
-    void showMessage(const std::string& text, const std::string& /*title*/,
-                     MessageIcon /*icon*/) override {
-        m_err << text << '\n';
-        m_err.flush();
-    }
-    void playSound(const std::string& path) override { m_window.playSound(path); }
-    TcpClient& tcpClient() override { return m_window.tcpClient(); }
-
-private:
-    InMemoryWindow& m_window;
-    std::ostream& m_err;
-};
-
-/// While it lives, data from the server is acknowledged on `shown`; afterwards on `window`
-/// again, as the window binds it itself.
-class DataArrivalBinding {
-public:
-    DataArrivalBinding(QtTcpClient& client, InMemoryWindow& window, ClientWindow& shown)
-        : m_client(client), m_window(window) {
-        m_client.setDataArrivalHandler(
-            [&shown](std::int32_t bytesTotal) { tcpClient_DataArrival(shown, bytesTotal); });
-    }
-    ~DataArrivalBinding() {
-        m_client.setDataArrivalHandler([&window = m_window](std::int32_t bytesTotal) {
-            tcpClient_DataArrival(window, bytesTotal);
-        });
-    }
-    DataArrivalBinding(const DataArrivalBinding&) = delete;
-    DataArrivalBinding& operator=(const DataArrivalBinding&) = delete;
-
-private:
-    QtTcpClient& m_client;
-    InMemoryWindow& m_window;
-};
 
 /// Runs the event loop until the client has handed every byte to the system, and tells whether
 /// it has. A connection that ends first, or a server that takes nothing for `stallLimit`,
@@ -102,16 +46,13 @@ bool WaitUntilWritten(const QtTcpClient& client, std::chrono::milliseconds stall
     return true;
 }
 
-}  // namespace
-
-int SubmitPage(InMemoryWindow& window, QtTcpClient& client, const SubmissionOptions& options,
-               std::ostream& err) {
-    PrintingWindow shown(window, err);
-    const DataArrivalBinding binding(client, window, shown);
-    cmdConnect_Click(shown, ConnectOptions{.port = options.port});
+/// SubmitPage with every message already going to the tool's standard error.
+int Submit(InMemoryWindow& window, QtTcpClient& client, const SubmissionOptions& options,
+           std::ostream& err) {
+    cmdConnect_Click(window, ConnectOptions{.port = options.port});
     // A connection still under way at the limit takes the Send command's own path for it.
     RunEventsUntil([&] { return !IsConnecting(client.State()); }, options.connectTimeout);
-    const SendOutcome outcome = cmdsend_Click(shown);
+    const SendOutcome outcome = cmdsend_Click(window);
     if (outcome != SendOutcome::Sent || !WaitUntilWritten(client, options.connectTimeout, err)) {
         return kStatsToolSubmissionFailure;
     }
@@ -128,6 +69,21 @@ int SubmitPage(InMemoryWindow& window, QtTcpClient& client, const SubmissionOpti
         return kStatsToolSubmissionFailure;
     }
     return kStatsToolSuccess;
+}
+
+}  // namespace
+
+int SubmitPage(InMemoryWindow& window, QtTcpClient& client, const SubmissionOptions& options,
+               std::ostream& err) {
+    // Each message goes out as a line the moment it is shown and is not kept, so that a server
+    // that goes on sending costs no memory.
+    window.setMessageSink([&err](const ShownMessage& message) {
+        err << message.text << '\n';
+        err.flush();
+    });
+    const int status = Submit(window, client, options, err);
+    window.setMessageSink({});
+    return status;
 }
 
 }  // namespace zrk

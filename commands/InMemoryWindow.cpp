@@ -61,7 +61,12 @@ void InMemoryWindow::setEnabled(CommandButton button, bool enabled) {
 
 void InMemoryWindow::showMessage(const std::string& text, const std::string& title,
                                  MessageIcon icon) {
-    m_messages.push_back({text, title, icon});
+    ShownMessage message{text, title, icon};
+    if (m_messageSink) {
+        m_messageSink(message);
+        return;
+    }
+    m_messages.push_back(std::move(message));
 }
 
 void InMemoryWindow::playSound(const std::string& path) {

@@ -1,6 +1,7 @@
 // A main window held in memory: the window of the tests and of zrk-stats.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,6 +51,12 @@ public:
     const std::string& caption(TotalLabel label) const;
     bool isEnabled(CommandButton button) const;
     const std::vector<ShownMessage>& messages() const { return m_messages; }
+    /// Hands each message shown from now on to `sink` instead of keeping it, or keeps them
+    /// again when `sink` is empty: zrk-stats prints the messages of a submission as they come,
+    /// so that a server that goes on sending costs no memory.
+    void setMessageSink(std::function<void(const ShownMessage&)> sink) {
+        m_messageSink = std::move(sink);
+    }
     const std::vector<std::string>& soundsPlayed() const { return m_sounds; }
 
 private:
@@ -63,6 +70,7 @@ private:
     std::map<CommandButton, bool> m_enabled;
     std::string m_summaryRow;
     std::vector<ShownMessage> m_messages;
+    std::function<void(const ShownMessage&)> m_messageSink;
     std::vector<std::string> m_sounds;
 };
 

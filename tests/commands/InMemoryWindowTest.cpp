@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "commands/InitialContents.h"
 #include "commands/OfflineTcpClient.h"
 
@@ -30,6 +32,23 @@ TEST(InMemoryWindowTest, StartsWithTheInitialContentsEmptyLabelsAndEveryButtonEn
     EXPECT_EQ(window.sSummaryRow(), "");
     EXPECT_TRUE(window.messages().empty());
     EXPECT_TRUE(window.soundsPlayed().empty());
+}
+
+TEST(InMemoryWindowTest, AMessageSinkTakesTheMessagesShownUntilItIsEmptiedAgain) {
+    InMemoryWindow window;
+    std::vector<ShownMessage> sunk;
+    window.setMessageSink([&](const ShownMessage& message) { sunk.push_back(message); });
+
+    window.showMessage("Information Recieved", "Information Recieved By Server", MessageIcon::None);
+    window.setMessageSink({});
+    window.showMessage("Search Completed!", "Search Complete", MessageIcon::None);
+
+    EXPECT_EQ(sunk,
+              (std::vector<ShownMessage>{
+                  {"Information Recieved", "Information Recieved By Server", MessageIcon::None}}));
+    EXPECT_EQ(
+        window.messages(),
+        (std::vector<ShownMessage>{{"Search Completed!", "Search Complete", MessageIcon::None}}));
 }
 
 TEST(InMemoryWindowTest, ItsOwnClientFailsEveryConnectAtOnceAndClosesToStateZero) {
