@@ -1,34 +1,30 @@
 // The sounds through the module zrk_sound, which the window loads on its first sound.
 #include "app/SoundModule.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
-#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "files/LoadedModule.h"
 
 namespace zrk {
 
 namespace {
 
+constexpr const char* kModuleFile = "/libzrk_sound.so";
+
 /// The entry point of the first module found; null when there is none.
-SoundModuleEntry LoadEntry() {
-    const QStringList candidates = {
-        QCoreApplication::applicationDirPath() + QStringLiteral("/zrk_sound"),
-        QStringLiteral(ZRK_SOUND_MODULE_BUILD_DIR "/zrk_sound"),
+SoundModuleEntry FindEntry() {
+    const std::vector<std::string> candidates = {
+        ExecutableFolder() + kModuleFile,
+        std::string(ZRK_SOUND_MODULE_BUILD_DIR) + kModuleFile,
     };
-    for (const QString& candidate : candidates) {
-        // The module stays loaded for the rest of the program: QLibrary does not unload it.
-        QLibrary module(candidate);
-        if (const QFunctionPointer entry = module.resolve(kSoundModuleEntry)) {
-            return reinterpret_cast<SoundModuleEntry>(entry);
-        }
-    }
-    return nullptr;
+    return reinterpret_cast<SoundModuleEntry>(FindInModule(candidates, kSoundModuleEntry));
 }
 
 }  // namespace
 
 void PlaySoundThroughModule(const QString& path) {
-    static const SoundModuleEntry entry = LoadEntry();
+    static const SoundModuleEntry entry = FindEntry();
     if (entry != nullptr) {
         entry(path);
     }
